@@ -1,6 +1,9 @@
 #include "wizard/fontfit.h"
 
+#include "assembly/archivecopy.h"
 #include "assembly/bookbuild.h"
+#include "assembly/booktext.h"
+#include "assembly/buildinput.h"
 #include "assembly/fullbuild.h"
 #include "assembly/tables.h"
 
@@ -20,11 +23,49 @@ std::optional<int> TrialJarSize(const assembly::BuildContext& context, const ass
   return static_cast<int>(std::min<int64_t>(trial.PackedSize(), INT_MAX));
 }
 
+namespace {
+
+// The host of the trial builds: a failure already reported by the last failed trial build is
+// not shown again (the page measures several times for one change).
+class TrialBuildHost : public assembly::BuildHost {
+public:
+  TrialBuildHost(assembly::BuildHost& host, std::string& lastFault) : host_(host), lastFault_(lastFault) {}
+  void ShowMessage(const std::string& text, const std::string& caption, assembly::MessageIcon icon) override {
+    failed = true;
+    if (text == lastFault_) return;
+    lastFault_ = text;
+    host_.ShowMessage(text, caption, icon);
+  }
+  void RequestTerminate() override { host_.RequestTerminate(); }
+  bool failed = false;
+
+private:
+  assembly::BuildHost& host_;
+  std::string& lastFault_;
+};
+
+}  // namespace
+
+std::optional<int> EstimateJarSize(assembly::BuildHost& host, std::string& lastFault,
+                                   const std::function<assembly::BuildContext(assembly::BuildHost&)>& context,
+                                   const assembly::TMIDLETCONFIG& config) {
+  TrialBuildHost trialHost(host, lastFault);
+  const std::optional<int> size = TrialJarSize(context(trialHost), config);
+  if (size && !trialHost.failed) lastFault.clear();
+  return size;
+}
+
 int JarReserve(bool bookEdition) { return bookEdition ? 2048 : 256; }
 
 bool EstimateFits(std::optional<int> estimate, int reserve, int limit) {
   if (!estimate) return false;
   return int64_t(*estimate) + reserve <= int64_t(limit);
+}
+
+FitStepChange ChangeOf(FitStep step) {
+  const int s = static_cast<int>(step);
+  if (s < 5) return {5 - s, true};
+  return {s == 5 ? 5 : s == 6 ? 4 : 2, false};
 }
 
 int FitFonts(int limit, int reserve, const std::function<std::optional<int>()>& estimate,
@@ -91,11 +132,46 @@ std::vector<std::string> CatalogueFontNames(const assembly::TFontCatalogue& cata
   return names;
 }
 
+std::vector<std::string> FontSlotItems(const std::string& noneItem, const std::string& customItem,
+                                       const assembly::TFontCatalogue& catalogue, int group, bool bwOnly) {
+  std::vector<std::string> items = {noneItem, customItem};
+  for (std::string& name : CatalogueFontNames(catalogue, group, bwOnly)) items.push_back(std::move(name));
+  return items;
+}
+
 bool NegativeLockedByCore(std::string_view fontBytes, int core) {
   if (fontBytes.size() < 8 || core < 0 || core >= assembly::kCoreCount) return false;
   const int kind = assembly::GetFontTypeByte(fontBytes) & 0x7F;
   if (kind > 2) return false;
   return assembly::NegativeSetDropTable[static_cast<std::size_t>(kind * assembly::kCoreCount + core)] != 0;
+}
+
+bool DecideNegativeBoxes(assembly::BuildHost& host, const assembly::TZipFile& archive,
+                         const assembly::TMIDLETCONFIG& config, const std::array<int, 5>& itemIndexes,
+                         const std::function<void(int slot, NegativeBox box)>& show) {
+  for (int k = 1; k <= 5; ++k) {
+    if (itemIndexes[static_cast<std::size_t>(k - 1)] <= 0) {
+      show(k, NegativeBox::Cleared);
+      continue;
+    }
+    const std::string& source = config.FontSources[static_cast<std::size_t>(k - 1)];
+    if (!source.starts_with("ZIP:")) {
+      // A custom font file that went away after it was chosen: the program cannot go on.
+      std::string bytes;
+      if (!assembly::LoadFileToString(host, source, bytes)) return false;
+    }
+    bool locked = false;
+    try {
+      locked = NegativeLockedByCore(assembly::GetFontData(archive, config, k), config.Core);
+    } catch (const assembly::EBuildError& e) {
+      // A custom font file that went away or is damaged: the program cannot go on with it.
+      assembly::ReportBuildError(host, e);
+      host.RequestTerminate();
+      return false;
+    }
+    show(k, locked ? NegativeBox::Locked : NegativeBox::Free);
+  }
+  return true;
 }
 
 }  // namespace wizard
