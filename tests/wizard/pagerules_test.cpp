@@ -76,6 +76,109 @@ TEST(PageOrder, EndsAndTheListRowReset) {
   EXPECT_FALSE(reset);
 }
 
+namespace {
+
+// The wizard's roads as the page order table writes them, for every choice: the pages shown
+// going forward from page 0.
+std::vector<int> RoadOfTheOrderTable(const TRoadChoices& c) {
+  const bool jsr = c.Core == 6 || c.Core == 8;
+  if (c.Full && c.ListRow) return {0, 1, 2, 3, 13, 14};
+  if (c.Full) {
+    std::vector<int> road{0, 1, 2, 3, 4, 5, 6};
+    if (jsr) road.push_back(7);
+    road.insert(road.end(), {8, 12, 13, 14});
+    return road;
+  }
+  if (c.ListRow) return {0, 1, 2, 3, 5, 8, 9, 10, 12, 13, 14};
+  std::vector<int> road{0, 1, 2, 3, 4, 5, 8, 9, 10};
+  if (c.HtmlBooks) road.push_back(11);
+  road.insert(road.end(), {12, 13, 14});
+  return road;
+}
+
+// Going back: the forward road mirrored from the page before the build (the build page moves
+// on by itself and the finish page has no Back button), except that back from page 5 always
+// shows page 4; the all-versions road goes back from the finish page.
+std::vector<int> BackRoadOfTheOrderTable(const TRoadChoices& c) {
+  if (c.Full && c.ListRow) return {14, 3, 2, 1, 0};
+  std::vector<int> back;
+  for (int page : RoadOfTheOrderTable(c)) {
+    if (page == 13 || page == 14) continue;
+    if (page == 5 && back.back() != 4) back.push_back(4);
+    back.push_back(page);
+  }
+  return {back.rbegin(), back.rend()};
+}
+
+// Walks the rows of the page table as the page manager does: it proposes the neighbouring
+// page (none past either end) and the row of the page being left corrects the proposal.
+std::vector<int> RoadOfTheRows(const TRoadChoices& c, int from, int step, int last) {
+  std::vector<int> road{from};
+  while (road.back() != last && road.back() != -1 && road.size() <= Pages.size()) {
+    const TPageRow& row = Pages.at(static_cast<size_t>(road.back()));
+    const int neighbour = road.back() + step;
+    const int proposal = neighbour >= 0 && neighbour < kPageCount ? neighbour : -1;
+    const int page =
+        step > 0 ? (row.Next ? row.Next(c, proposal) : proposal) : (row.Prior ? row.Prior(c, proposal) : proposal);
+    road.push_back(page);
+  }
+  return road;
+}
+
+}  // namespace
+
+TEST(PageTable, EveryRoadFollowsFromTheRows) {
+  for (bool full : {true, false})
+    for (bool listRow : {false, true})
+      for (int core : {0, 3, 6, 8})
+        for (bool html : {false, true}) {
+          const TRoadChoices c{full, listRow, core, html};
+          const std::string what = std::string(full ? "full" : "lite") + (listRow ? ", list row" : "") + ", core " +
+                                   std::to_string(core) + (html ? ", HTML books" : "");
+          // Forward to the build page, whose build moves on to the finish page.
+          std::vector<int> forward = RoadOfTheRows(c, 0, 1, pgBuild);
+          forward.push_back(pgFinish);
+          EXPECT_EQ(forward, RoadOfTheOrderTable(c)) << what;
+          const int backFrom = full && listRow ? pgFinish : pgAdvancedOptions;
+          EXPECT_EQ(RoadOfTheRows(c, backFrom, -1, 0), BackRoadOfTheOrderTable(c)) << what;
+          // Only leaving the phone model page for a phone list resets the list's choices.
+          for (const TPageRow& row : Pages)
+            EXPECT_EQ(row.Leave != nullptr && row.Leave(c), row.Page == pgPhoneModel && listRow && !full)
+                << what << ", page " << row.Page;
+        }
+  // No page before the first, none after the last.
+  EXPECT_EQ(RoadOfTheRows(TRoadChoices{}, 0, -1, -1), (std::vector<int>{0, -1}));
+  EXPECT_EQ(RoadOfTheRows(TRoadChoices{}, 14, 1, -1), (std::vector<int>{14, -1}));
+}
+
+TEST(PageTable, RowsNameTheNotebookPagesAndTheirSections) {
+  const char* const names[kPageCount][2] = {
+      {"WizardLanguagePage", "PI_WIZARDLANGUAGEPAGE"},
+      {"WelcomePage", ""},
+      {"FullorLite", "PI_FULLORLITEPAGE"},
+      {"PhoneModelPage", "PI_PHONEMODELPAGE"},
+      {"KeyConfigPage", "PI_KEYCONFIGPAGE"},
+      {"InterfaceLanguagePage", "PI_INTERFACELANGUAGEPAGE"},
+      {"ZipsupportPage", "PI_ZIPSUPPORTPAGE"},
+      {"JSR75StoragePage", "PI_JSR75STORAGEPAGE"},
+      {"FontsPage", "PI_FONTSPAGE"},
+      {"EmbedPage", ""},
+      {"MidletNamePage", "PI_MIDLETNAMEPAGE"},
+      {"ImagesConversionOptionsPage", "PI_IMAGESPAGE"},
+      {"AdvancedOptionsPage", "PI_ADVANCEDOPTIONSPAGE"},
+      {"BuildPage", ""},
+      {"FinishPage", "PI_FINISHPAGE"},
+  };
+  for (int page = 0; page < kPageCount; ++page) {
+    const TPageRow& row = PageRow(page);
+    EXPECT_EQ(row.Page, page);
+    EXPECT_STREQ(row.Control, names[page][0]);
+    EXPECT_STREQ(row.Section, names[page][1]) << row.Control;
+  }
+  EXPECT_EQ(PageRow(kPageCount).Page, -1);
+  EXPECT_EQ(PageRow(-1).Steps, 0U);
+}
+
 TEST(PageOrder, HtmlBooks) {
   EXPECT_FALSE(IsHtmlBooks({}));
   EXPECT_FALSE(IsHtmlBooks({"/b/War and Peace.txt"}));
@@ -126,6 +229,6 @@ TEST(Checks, HelpContextsAndSmallTables) {
   EXPECT_EQ(DefaultJarLimitKB(506), 16384);
   EXPECT_EQ(FinalNoteHelpContext(1), 50);
   EXPECT_EQ(FinalNoteHelpContext(7), 56);
-  EXPECT_STREQ(PageIds[pgImages], "PI_IMAGESPAGE");
-  EXPECT_STREQ(PageIds[pgWelcome], "");
+  EXPECT_STREQ(PageRow(pgImages).Section, "PI_IMAGESPAGE");
+  EXPECT_STREQ(PageRow(pgWelcome).Section, "");
 }
