@@ -19,15 +19,11 @@ class BuildHost;
 using HostedPictureConverter = std::function<bool(const std::string& path, std::string& png, BuildHost& host)>;
 
 // Reads a whole file. A file that cannot be opened or read is reported through the host
-// (UnableToOpenFileText, "Fatal error") and the program is asked to end; `data` is then empty
-// and the result false.
+// ("UnableToOpenFile", "FatalErrorTitle") and the program is asked to end; `data` is then
+// empty and the result false.
 bool LoadFileToString(BuildHost& host, const std::string& path, std::string& data);
 // The same without a host: false, with `data` empty, when the file cannot be read.
 bool ReadFileToString(const std::string& path, std::string& data);
-// LoadFileToString's message for a file that cannot be read.
-platform::TMessage UnableToOpenFileText(const std::string& path);
-// The warning for a UTF-8 text book with `count` characters that code page `codePage` lacks.
-platform::TMessage UnholdableCharactersText(const std::string& path, std::size_t count, int codePage);
 
 // Joins the book files into one text; `pictures` is emptied first and receives the pictures of
 // the HTML files. With `progress` the host's gauge follows the files. Files that cannot be

@@ -37,7 +37,7 @@ std::string ReadArchiveEntry(const TZipFile& archive, std::string_view name) {
 }
 
 EUnreadableFile::EUnreadableFile(const std::string& fileName)
-    : EBuildError(UnableToOpenFileText(fileName)) {}
+    : EBuildError("UnableToOpenFile", {platform::TMessage().Path(fileName)}) {}
 
 std::string ReadBuildInput(const std::string& fileName) {
   try {

@@ -28,7 +28,7 @@ using TPHONESLIST = std::vector<TPhonesListEntry>;
 // starts a comment up to the line's end. Empty when none is left.
 std::string ReadListToken(std::string_view text, std::size_t& pos);
 
-// Appends the models of a phone list text. Every error is shown through the host ("Error")
+// Appends the models of a phone list text. Every error is shown through the host ("ErrorTitle")
 // followed by a request to end the program; reading goes on to the end. True when there was
 // no error at all.
 bool ParsePhonesList(BuildHost& host, std::string_view text, TPHONESLIST& list);

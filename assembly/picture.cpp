@@ -74,7 +74,8 @@ bool DecodePicture(const TPictureFormat& format, const std::string& path, const 
     return true;
   } catch (const platform::EImageError& e) {
     if (format.OnFailure == DecodeFailure::SkipPicture) return LoadFailed(path, host);
-    throw platform::EImageError(std::string(e.what()) + " in \"" + PathText(path) + "\"");
+    throw platform::EImageError(
+        host.Texts().Compose("PictureFault", {platform::MessageOf(e), platform::TMessage().Path(path)}));
   }
 }
 
@@ -105,8 +106,7 @@ bool ConvertImageData(const std::string& path, const std::string& data, std::str
   if (IgnoredByName(path, params.IgnoreNames)) return false;
   const TPictureFormat* format = PictureFormatOf(path);
   if (format == nullptr) {
-    host.ShowComposedMessage(platform::TMessage("Unsupported image format: ", platform::AnsiCodePage()).Path(path),
-                             "Error", MessageIcon::None);
+    host.ShowNamedMessage("UnsupportedImageFormat", {platform::TMessage().Path(path)}, "ErrorTitle", MessageIcon::None);
     return false;
   }
   // The picture's share of the memory of the pictures converted at once.
@@ -114,7 +114,7 @@ bool ConvertImageData(const std::string& path, const std::string& data, std::str
   try {
     return ConvertPicture(*format, path, data, stream, params, host);
   } catch (const std::bad_alloc&) {
-    throw platform::EImageError("Not enough memory to convert the picture \"" + PathText(path) + "\"");
+    throw platform::EImageError(host.Texts().Compose("PictureOutOfMemory", {platform::TMessage().Path(path)}));
   }
 }
 

@@ -39,7 +39,57 @@ constexpr TBuiltInText kTexts[] = {
     // reason, a count) in its own encoding.
     {"CannotOpenFile", "Cannot open file \"%s\". %s"},
     {"CannotWriteFile", "Cannot write file \"%s\": %s"},
+    {"UnableToOpenFile", "Unable to open file. File does not exist or is locked by other application: \"%s\""},
+    {"UnableToOpenFolder", "Unable to open the folder \"%s\"."},
+    {"UnableToOpenHelpFile", "Unable to open the help file \"%s\"."},
+    {"UnableToSaveSettings", "Unable to save the settings to \"%s\"."},
+    {"UnableToSaveSettingsWhy", "Unable to save the settings to \"%s\": %s"},
+    {"NoResourceArchive", "Nothing can be built without the resource archive \"%s\"."},
+    {"ResourceArchiveProblem", "The resource archive \"%s\" cannot be used: %s"},
+    {"UnknownVariant",
+     "No variant is named \"%s\". A variant's name is \"tomefalcon\" followed by a core (%s), a language (%s) "
+     "and, for ZIP support, \"_zip\": for example %s or %s."},
+
+    // Files named in the settings that are gone (the last part of StaleFontFile says why).
+    {"StaleHelpFile", "The help file \"%s\" named in the settings cannot be read; the built-in help is used instead."},
+    {"StaleKeyLayoutFile",
+     "The key layout file \"%s\" named in the settings cannot be read; the key layout \"%s\" is used instead."},
+    {"StaleFontFile",
+     "The font file \"%s\" of font slot %s in the settings cannot be used; the slot is set to \"%s\". (%s)"},
+    {"NoFontFileNamed", "No font file is named."},
+
+    // Font files that cannot be used, by what is wrong with them (assembly::CheckFontBytes).
+    {"FontNotAFontFile", "The font \"%s\" cannot be used: not a font file."},
+    {"FontFileTooLarge", "The font \"%s\" cannot be used: the font file is larger than any font can be."},
+    {"FontFileTooShort", "The font \"%s\" cannot be used: the font file is too short."},
+    {"FontLengthOutOfRange", "The font \"%s\" cannot be used: the font file's length field is out of range."},
+    {"FontSheetLengthMismatch",
+     "The font \"%s\" cannot be used: the font file's glyph sheet length does not match its length field."},
+    {"FontTypeUnknown", "The font \"%s\" cannot be used: unknown font type."},
+    {"FontNegativeSheetDamaged", "The font \"%s\" cannot be used: the font file's negative glyph sheet is damaged."},
+
+    // Book files and their pictures.
+    {"UnholdableCharacter",
+     "The book file \"%s\" holds %s character that code page %s lacks; it was stored as \"?\"."},
+    {"UnholdableCharacters",
+     "The book file \"%s\" holds %s characters that code page %s lacks; they were stored as \"?\"."},
     {"UnableToLoadImage", "Unable to load image: %s"},
+    {"UnsupportedImageFormat", "Unsupported image format: %s"},
+    {"PictureFault", "%s in \"%s\""},  // the decoder's own text, the picture
+    {"PictureOutOfMemory", "Not enough memory to convert the picture \"%s\""},
+
+    // Phone list files: each names the model (or the token) it is about.
+    {"ListUnrecognizedToken", "Unrecognized token in list file: \"%s\""},
+    {"ListKeysMissing", "Keys config not specified for model: \"%s\""},
+    {"ListJarLimitMissing", "JAR size limit not specified for model: \"%s\""},
+    {"ListJarLimitInvalid", "Invalid JAR size limit specified for model: \"%s\""},
+    {"ListQualityMissing", "Images Quality not specified for model: \"%s\""},
+    {"ListQualityInvalid", "Invalid images quality specified for model: \"%s\""},
+    {"ListMaxWidthMissing", "Max Image Width not specified for model: \"%s\""},
+    {"ListMaxWidthInvalid", "Invalid Max Image Width specified for model: \"%s\""},
+    {"ListMaxHeightMissing", "Max Image Height not specified for model: \"%s\""},
+    {"ListMaxHeightInvalid", "Invalid Max Image Height specified for model: \"%s\""},
+    {"ListNoModels", "No models found in list file."},
 
     // Book midlet build.
     {"UnableToBuildMidlet",

@@ -34,7 +34,8 @@ bool WriteReport(assembly::BuildHost& form, const std::string& fileName, const s
     platform::WriteWholeFile(fileName, text);
     return true;
   } catch (const platform::EFileError& e) {
-    form.ShowComposedMessage(e.Message(), "Error", assembly::MessageIcon::Error);
+    form.ShowComposedMessage(MessageOf(e, form.Texts()), form.Texts().TextByName("ErrorTitle"),
+                             assembly::MessageIcon::Error);
     return false;
   }
 }
@@ -186,7 +187,7 @@ bool TForm1::BuildDeployVersions(const std::string& prefix, const std::string& o
   if (!ArchiveLoaded()) return false;
   const std::vector<FullVariant> variants = DeployVariants(only);
   if (variants.empty()) {
-    Message(UnknownVariantText(only), "Error", TMsgIcon::Error);
+    Application().MessageBox(UnknownVariantText(Texts(), only), Text("ErrorTitle"), TMsgIcon::Error);
     return false;
   }
   assembly::BuildInputs inputs;

@@ -39,8 +39,6 @@ std::string Text(std::string_view name) { return localisation::LangManager().Tex
 // The interface languages of the language box, in its order (0: the default language).
 constexpr uint16_t kLanguageIds[] = {0, 1049, 1051, 1058, 1045};
 
-constexpr const char* kNoFontText = "There is no installed font to make a font from.";
-
 }  // namespace
 
 QImage MoreIndicatorPicture() {
@@ -149,7 +147,7 @@ FontSettings TForm1::Settings() const {
 void TForm1::BuildFont(bool save, const std::string& fileName) {
   // Without any installed font there is nothing to render, and nothing to save.
   if (ComboBox1->ItemIndex() < 0) {
-    if (save) throw std::runtime_error(kNoFontText);
+    if (save) throw EMessageError("NoInstalledFont", {});
     return;
   }
   Busy = true;
@@ -192,8 +190,8 @@ void TForm1::Rebuild() {
 }
 
 void TForm1::ShowError(const std::exception& e) {
-  // What the application's default error handler does with a failure.
-  Application().HandleException(e);
+  // What the application's default error handler does with a failure, in the user's language.
+  Application().MessageBox(MessageOf(e, localisation::ProgramTexts()), Text("ErrorTitle"), TMsgIcon::Error);
 }
 
 void TForm1::UpdateOptionControls() {
@@ -235,7 +233,7 @@ void TForm1::SpeedButton1Click(TObject*) {
 
 void TForm1::BitBtn3Click(TObject*) {
   if (ComboBox1->ItemIndex() < 0) {
-    Application().MessageBox(kNoFontText, Application().Title(), TMsgIcon::Error);
+    Application().MessageBox(Text("NoInstalledFont"), Text("ErrorTitle"), TMsgIcon::Error);
     return;
   }
   if (TooLarge) {

@@ -2,17 +2,23 @@
 // memory budget of the pictures converted at once.
 #pragma once
 
+#include "platform/system/codepage.h"
+#include "platform/system/message.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace platform {
 
 // A picture that cannot be decoded, or one too large to decode safely.
-class EImageError : public std::runtime_error {
+class EImageError : public EMessageError {
 public:
-  using std::runtime_error::runtime_error;
+  // A decoder's own text (in English).
+  explicit EImageError(const std::string& text) : EMessageError(TMessage(text, AnsiCodePage())) {}
+  explicit EImageError(TMessage message) : EMessageError(std::move(message)) {}
 };
 
 // The largest pictures we decode: at most this many pixels in all, and at most as many pixels

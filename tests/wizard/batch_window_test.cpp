@@ -5,6 +5,7 @@
 #include "assembly/zipfile.h"
 #include "platform/system/codepage.h"
 #include "platform/ui/combobox.h"
+#include "support/recordinghost.h"
 #include "support/tempdir.h"
 #include "wizard/batchnames.h"
 #include "wizard/batchplan.h"
@@ -201,7 +202,7 @@ TEST_F(Builds, DeployOfAnUnknownVariantEndsWithAFailure) {
   EXPECT_EQ(form_->ExitCode(), 1);
   EXPECT_TRUE(FilesIn(dir_ / "cmd").empty());
   ASSERT_EQ(services_.messages.size(), 1u);
-  EXPECT_EQ(services_.messages[0].text, UnknownVariantText("tomefalcon_sx1"));
+  EXPECT_EQ(services_.messages[0].text, UnknownVariantText(assembly::testing::BuilderTexts(), "tomefalcon_sx1").Utf8());
   EXPECT_TRUE(services_.messages[0].text.starts_with("No variant is named \"tomefalcon_sx1\". "));
   form_.reset();
   run_.CommandLine.clear();

@@ -376,7 +376,7 @@ TEST_F(FontFormTest, HelpWithoutAViewerSaysWhereTheManualIs) {
   const fs::path manual = *root_ / "manual" / "tomefalcon_en.chm";
   fs::create_directories(manual.parent_path());
   std::ofstream(manual, std::ios::binary) << "ITSF";
-  controls::InstallHtmlHelp();  // the desktop's viewer, through the scripted services
+  controls::InstallHtmlHelp(localisation::ProgramTexts());  // the desktop's viewer, through the scripted services
   services_.urlsOpen = false;
   form_->Parts().BitBtn1->Click();
   controls::UninstallHtmlHelp();
