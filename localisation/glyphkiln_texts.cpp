@@ -37,6 +37,29 @@ constexpr TBuiltInText kTexts[] = {
     {"WarningTitle", "Warning"},
     {"NoInstalledFont", "There is no installed font to make a font from."},
     {"UnableToOpenHelpFile", "Unable to open the help file \"%s\"."},
+
+    // The names of the colour boxes ("Color" and the English name without blanks and dots).
+    {"ColorCustom", "Custom..."},
+    {"ColorBlack", "Black"},
+    {"ColorMaroon", "Maroon"},
+    {"ColorGreen", "Green"},
+    {"ColorOlive", "Olive"},
+    {"ColorNavy", "Navy"},
+    {"ColorPurple", "Purple"},
+    {"ColorTeal", "Teal"},
+    {"ColorGray", "Gray"},
+    {"ColorSilver", "Silver"},
+    {"ColorRed", "Red"},
+    {"ColorLime", "Lime"},
+    {"ColorYellow", "Yellow"},
+    {"ColorBlue", "Blue"},
+    {"ColorFuchsia", "Fuchsia"},
+    {"ColorAqua", "Aqua"},
+    {"ColorWhite", "White"},
+    {"ColorMoneyGreen", "Money Green"},
+    {"ColorSkyBlue", "Sky Blue"},
+    {"ColorCream", "Cream"},
+    {"ColorMediumGray", "Medium Gray"},
 };
 
 }  // namespace

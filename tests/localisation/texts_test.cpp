@@ -159,5 +159,16 @@ TEST(BuiltInTexts, NamesThatTheBuilderComposesAreInItsTable) {
   for (const std::string& name : names) EXPECT_TRUE(Holds(quirewright, name)) << name;
 }
 
+// The font creator's colour boxes name their colours by "Color" and the English name.
+TEST(BuiltInTexts, NamesThatTheFontCreatorComposesAreInItsTable) {
+  const std::set<std::string> glyphkiln = Names(GlyphkilnTexts());
+  for (const char* name :
+       {"ColorCustom",  "ColorBlack", "ColorMaroon",    "ColorGreen",  "ColorOlive", "ColorNavy",
+        "ColorPurple",  "ColorTeal",  "ColorGray",      "ColorSilver", "ColorRed",   "ColorLime",
+        "ColorYellow",  "ColorBlue",  "ColorFuchsia",   "ColorAqua",   "ColorWhite", "ColorMoneyGreen",
+        "ColorSkyBlue", "ColorCream", "ColorMediumGray"})
+    EXPECT_TRUE(Holds(glyphkiln, name)) << name;
+}
+
 }  // namespace
 }  // namespace localisation

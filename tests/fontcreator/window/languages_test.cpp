@@ -14,6 +14,7 @@
 #include "support/tempdir.h"
 #include "support/windowlook.h"
 
+#include <QComboBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -104,12 +105,14 @@ struct TChoice {
   const char* file;
   int langId;
   const char* createUtf8;
+  const char* blackUtf8;  // the text colour box's black and white
+  const char* whiteUtf8;
 };
 const TChoice kChoices[] = {
-    {1, "russian.lng", 1049, "\xD0\xA1\xD0\xBE\xD0\xB7\xD0\xB4\xD0\xB0\xD1\x82\xD1\x8C"},            // Создать
-    {2, "slovak.lng", 1051, "Vytvori\xC5\xA5"},                                                      // Vytvoriť
-    {3, "ukrainian.lng", 1058, "\xD0\xA1\xD1\x82\xD0\xB2\xD0\xBE\xD1\x80\xD0\xB8\xD1\x82\xD0\xB8"},  // Створити
-    {4, "polish.lng", 1045, "Utw\xC3\xB3rz"},                                                        // Utwórz
+    {1, "russian.lng", 1049, "Создать", "Чёрный", "Белый"},
+    {2, "slovak.lng", 1051, "Vytvoriť", "Čierna", "Biela"},
+    {3, "ukrainian.lng", 1058, "Створити", "Чорний", "Білий"},
+    {4, "polish.lng", 1045, "Utwórz", "Czarny", "Biały"},
 };
 
 }  // namespace
@@ -137,7 +140,23 @@ TEST_F(GlyphkilnLanguages, EachLanguageShowsItsTextsAndLaysOut) {
 
     EXPECT_EQ(f.Caption(), text("Caption"));
     EXPECT_EQ(f.Parts().FontTypeCBox->Items()->Text(), text("FontTypeCBox.Items"));
-    EXPECT_EQ(f.Parts().ComboBox2->Items()->Text(), text("ComboBox2.Items"));
+    // The colour boxes name every colour in the language: black and white as written here,
+    // none left with its English name.
+    auto* colors = static_cast<QComboBox*>(f.Parts().cbTextColor->Widget());
+    ASSERT_EQ(colors->count(), 21);
+    EXPECT_EQ(colors->itemText(1).toStdString(), choice.blackUtf8);
+    EXPECT_EQ(colors->itemText(16).toStdString(), choice.whiteUtf8);
+    const char* const english[] = {"Custom...", "Black", "Maroon", "Green",       "Olive",    "Navy",   "Purple",
+                                   "Teal",      "Gray",  "Silver", "Red",         "Lime",     "Yellow", "Blue",
+                                   "Fuchsia",   "Aqua",  "White",  "Money Green", "Sky Blue", "Cream",  "Medium Gray"};
+    for (int i = 0; i < colors->count(); ++i) EXPECT_NE(colors->itemText(i).toStdString(), english[i]) << i;
+    EXPECT_EQ(static_cast<QComboBox*>(f.Parts().cbBackgroundColor->Widget())->currentText().toStdString(),
+              choice.whiteUtf8);
+    // The language list names each language in its own language, whatever the interface's.
+    auto* languages = static_cast<QComboBox*>(f.Parts().ComboBox2->Widget());
+    ASSERT_EQ(languages->count(), 5);
+    const char* const ownNames[] = {"English", "Русский", "Slovenčina", "Українська", "Polski"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(languages->itemText(i).toStdString(), ownNames[i]) << i;
     EXPECT_EQ(f.Parts().Label4->Caption(), tr.Constants()[tr.Constants().IndexOf("FontHeightLabel")].Text + " " +
                                                std::to_string(f.Preview().Height));
     int compared = 0;
@@ -172,4 +191,5 @@ TEST_F(GlyphkilnLanguages, EachLanguageShowsItsTextsAndLaysOut) {
   f.Parts().ComboBox2->UserSelect(0);
   EXPECT_EQ(localisation::LangManager().CurrentLanguageId(), 1033);
   EXPECT_EQ(f.Parts().BitBtn3->Caption(), "Create");
+  EXPECT_EQ(static_cast<QComboBox*>(f.Parts().cbTextColor->Widget())->itemText(1).toStdString(), "Black");
 }
