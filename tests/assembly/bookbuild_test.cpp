@@ -9,6 +9,7 @@
 #include "assembly/zipfile.h"
 #include "descriptor_support.h"
 #include "platform/system/codepage.h"
+#include "platform/system/uilanguage.h"
 #include "support/recordinghost.h"
 #include "support/samplearchive.h"
 #include "support/tempdir.h"
@@ -755,6 +756,44 @@ TEST_F(BookBuild, CustomFilesThatCannotBeRead) {
     EXPECT_TRUE(host_.windowEnabled);
     EXPECT_TRUE(OutFiles().empty()) << int(kind);
   }
+}
+
+// What a book build says keeps its parts whole on the way to the host, whatever the code page
+// of the interface: with the English interface over the Cyrillic process code page, the warning
+// for a UTF-8 book in a Cyrillic folder and the fatal error for a custom file gone from one name
+// the folder in its own letters.
+TEST_F(BookBuild, MessagesOfTheBuildKeepTheirPartsWhole) {
+  const int oldPage = platform::AnsiCodePage();
+  const int oldLanguage = platform::InterfaceLanguage();
+  platform::SetAnsiCodePage(1251);
+  platform::SetInterfaceLanguage(1033);
+  const std::string folder = dir_.File("Сказки и былины");
+  const std::string book = folder + "/Ёлка.txt";
+  WriteFile(book, "Жили-были \xCE\xB1 \xCE\xB2.\r\n");  // Greek alpha and beta: not in 1251
+  inputs_.TextFiles = {book};
+  const std::string gone = folder + "/справка.txt";
+  const struct {
+    bool customHelp;
+    std::vector<std::string> shown;  // every message as the host received it
+  } cases[] = {
+      {false,
+       {"The book file \"" + book + "\" holds 2 characters that code page 1251 lacks; they were stored as \"?\"."}},
+      {true,
+       {"The book file \"" + book + "\" holds 2 characters that code page 1251 lacks; they were stored as \"?\".",
+        "Unable to open file. File does not exist or is locked by other application: \"" + gone + "\""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.customHelp);
+    inputs_.UseCustomHelpFile = c.customHelp;
+    inputs_.CustomHelpFile = gone;
+    host_ = RecordingHost();
+    Run(64 * 1024);
+    std::vector<std::string> shown;
+    for (const RecordingHost::Message& m : host_.messages) shown.push_back(m.whole);
+    EXPECT_EQ(shown, c.shown);
+  }
+  platform::SetInterfaceLanguage(oldLanguage);
+  platform::SetAnsiCodePage(oldPage);
 }
 
 TEST_F(BookBuild, CachedResourcesGiveTheSameMidlets) {

@@ -12,9 +12,11 @@
 #include "platform/ui/combobox.h"
 #include "platform/ui/notebook.h"
 #include "platform/ui/page.h"
+#include "support/russianlocale.h"
 #include "support/shippedlanguages.h"
 #include "support/tempdir.h"
 #include "support/windowlook.h"
+#include "support/withoutroot.h"
 
 #include "platform/ui/qtbridge.h"
 
@@ -285,4 +287,68 @@ TEST_F(BuilderLanguages, HintsShowInTheLanguageOnEveryKindOfControl) {
   ASSERT_EQ(form_->Parts().FontBoxes[2]->ItemIndex(), 1);
   EXPECT_EQ(ShownHint(*form_, form_->Parts().FontBoxes[2]), path);
   EXPECT_EQ(ShownHint(*form_, form_->Parts().FontBoxes[3]), fixedSlot);
+}
+
+// A midlet that cannot be written into a read-only folder, in each language: the error box
+// speaks the language, title and text, with the folder's own letters and the C library's
+// reason (under the language's UTF-8 locale) whole. The same folder opened takes the midlet.
+TEST_F(BuilderLanguages, AWriteIntoAReadOnlyFolderIsRefusedInTheLanguage) {
+  const struct {
+    const TChoice& choice;
+    const char* locale;
+    const char* folder;
+    const char* title;
+    const char* before;  // the text before the JAR's path, and after it
+    const char* after;
+  } cases[] = {
+      {kChoices[0], "ru_RU", "Мои книги", "Ошибка", "Не удаётся записать файл «", "»: Отказано в доступе"},
+      {kChoices[1], "uk_UA", "Мої книжки", "Помилка", "Не вдається записати файл «", "»: Відмовлено у доступі"},
+      {kChoices[2], "sk_SK", "Moje knihy", "Chyba", "Súbor „", "“ sa nedá zapísať: Prístup odmietnutý"},
+  };
+  testing_support::OpenToOthers(dir_);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.choice.file);
+    testing_support::UserLocale locale(dir_, c.locale);
+    QW_REQUIRE_LOCALE(locale);
+    Ship();
+    Create();
+    form_->ShowForm();
+    (form_->Parts().*c.choice.button)->SetChecked(true);
+    Next();
+    ASSERT_EQ(localisation::LangManager().CurrentLanguageId(), c.choice.langId);
+    form_->Parts().rbFullVersion->SetChecked(true);
+    form_->Parts().cbPhoneModel->SetItemIndex(kNokia6230);
+    form_->FontsPage().Load(false);
+    form_->Parts().edMidletName->SetTextValue("Reader");
+
+    const std::string at = Path(c.folder) + "/";
+    fs::create_directories(at);
+    fs::permissions(at, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec);
+    services_.messages.clear();
+    services_.ScriptDialog({at + "Reader.jad"});
+    {
+      const testing_support::WithoutRootRights nobody;
+      ASSERT_TRUE(nobody.Unprivileged());
+      Enter(wizard::pgBuild);
+    }
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_TRUE(services_.messages[0].utf8);
+    EXPECT_EQ(services_.messages[0].caption, c.title);
+    EXPECT_EQ(services_.messages[0].text, c.before + at + "Reader.jar" + c.after);
+    EXPECT_EQ(services_.messages[0].icon, platform::TMsgIcon::Error);
+    EXPECT_FALSE(fs::exists(at + "Reader.jar"));
+
+    fs::permissions(at, fs::perms::all);
+    services_.messages.clear();
+    services_.ScriptDialog({at + "Reader.jad"});
+    {
+      const testing_support::WithoutRootRights nobody;
+      Enter(wizard::pgBuild);
+    }
+    EXPECT_TRUE(services_.messages.empty());
+    EXPECT_TRUE(fs::exists(at + "Reader.jar"));
+    form_.reset();
+    localisation::FreeLangManager();
+  }
 }

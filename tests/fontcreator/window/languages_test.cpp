@@ -10,9 +10,11 @@
 #include "platform/system/uilanguage.h"
 #include "platform/ui/application.h"
 #include "support/fakeservices.h"
+#include "support/russianlocale.h"
 #include "support/shippedlanguages.h"
 #include "support/tempdir.h"
 #include "support/windowlook.h"
+#include "support/withoutroot.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -192,4 +194,59 @@ TEST_F(GlyphkilnLanguages, EachLanguageShowsItsTextsAndLaysOut) {
   EXPECT_EQ(localisation::LangManager().CurrentLanguageId(), 1033);
   EXPECT_EQ(f.Parts().BitBtn3->Caption(), "Create");
   EXPECT_EQ(static_cast<QComboBox*>(f.Parts().cbTextColor->Widget())->itemText(1).toStdString(), "Black");
+}
+
+// A font that cannot be saved into a read-only folder, in each language: the error box speaks
+// the language, title and text, with the folder's own letters and the C library's reason
+// (under the language's UTF-8 locale) whole. The same folder opened takes the font.
+TEST_F(GlyphkilnLanguages, ASaveIntoAReadOnlyFolderIsRefusedInTheLanguage) {
+  const struct {
+    int index;  // in the language list
+    const char* locale;
+    const char* folder;
+    const char* title;
+    const char* before;  // the text before the font's path, and after it
+    const char* after;
+  } cases[] = {
+      {1, "ru_RU", "Шрифты", "Ошибка", "Не удаётся записать файл шрифта «", "»: Отказано в доступе"},
+      {2, "sk_SK", "Písma", "Chyba", "Súbor písma „", "“ sa nedá zapísať: Prístup odmietnutý"},
+      {3, "uk_UA", "Шрифти", "Помилка", "Не вдається записати файл шрифту «", "»: Відмовлено у доступі"},
+      {4, "pl_PL", "Czcionki", "Błąd", "Nie można zapisać pliku czcionki „", "”: Brak dostępu"},
+  };
+  testing_support::OpenToOthers(dir_.Path());
+  TForm1& f = *form_;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    testing_support::UserLocale locale(dir_.Path(), c.locale);
+    QW_REQUIRE_LOCALE(locale);
+    f.Parts().ComboBox2->UserSelect(c.index);
+    const fs::path at = dir_.Path() / c.folder;
+    fs::create_directories(at);
+    fs::permissions(at, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec);
+    services_.messages.clear();
+    services_.ScriptDialog({(at / "font.fnt").string()});
+    {
+      const testing_support::WithoutRootRights nobody;
+      ASSERT_TRUE(nobody.Unprivileged());
+      f.Parts().BitBtn3->Click();
+    }
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_TRUE(services_.messages[0].utf8);
+    EXPECT_EQ(services_.messages[0].caption, c.title);
+    EXPECT_EQ(services_.messages[0].text, c.before + (at / "font.fnt").string() + c.after);
+    EXPECT_EQ(services_.messages[0].icon, platform::TMsgIcon::Error);
+    EXPECT_FALSE(fs::exists(at / "font.fnt"));
+
+    fs::permissions(at, fs::perms::all);
+    services_.messages.clear();
+    services_.ScriptDialog({(at / "font.fnt").string()});
+    {
+      const testing_support::WithoutRootRights nobody;
+      f.Parts().BitBtn3->Click();
+    }
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_EQ(services_.messages[0].icon, platform::TMsgIcon::Information);
+    EXPECT_TRUE(fs::exists(at / "font.fnt"));
+  }
 }
