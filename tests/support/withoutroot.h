@@ -45,4 +45,12 @@ inline void OpenToOthers(const std::filesystem::path& folder) {
                               fs::perms::others_read | fs::perms::others_exec);
 }
 
+// Makes `folder` (and the folders above it) and lets nobody write into it.
+inline void MakeReadOnlyFolder(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  fs::create_directories(folder);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+}
+
 }  // namespace testing_support

@@ -322,9 +322,7 @@ TEST_F(BuilderLanguages, AWriteIntoAReadOnlyFolderIsRefusedInTheLanguage) {
     form_->Parts().edMidletName->SetTextValue("Reader");
 
     const std::string at = Path(c.folder) + "/";
-    fs::create_directories(at);
-    fs::permissions(at, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
-                            fs::perms::others_read | fs::perms::others_exec);
+    testing_support::MakeReadOnlyFolder(at);
     services_.messages.clear();
     services_.ScriptDialog({at + "Reader.jad"});
     {

@@ -221,9 +221,7 @@ TEST_F(GlyphkilnLanguages, ASaveIntoAReadOnlyFolderIsRefusedInTheLanguage) {
     QW_REQUIRE_LOCALE(locale);
     f.Parts().ComboBox2->UserSelect(c.index);
     const fs::path at = dir_.Path() / c.folder;
-    fs::create_directories(at);
-    fs::permissions(at, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
-                            fs::perms::others_read | fs::perms::others_exec);
+    testing_support::MakeReadOnlyFolder(at);
     services_.messages.clear();
     services_.ScriptDialog({(at / "font.fnt").string()});
     {
