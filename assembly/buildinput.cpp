@@ -1,6 +1,5 @@
 #include "assembly/buildinput.h"
 
-#include "assembly/booktext.h"
 #include "assembly/fontfile.h"
 #include "assembly/midletconfig.h"
 #include "assembly/zipfile.h"

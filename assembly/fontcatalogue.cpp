@@ -2,7 +2,6 @@
 
 #include "assembly/buildinput.h"
 #include "assembly/fontfile.h"
-#include "assembly/textpaths.h"
 #include "assembly/zipfile.h"
 
 #include <stdexcept>

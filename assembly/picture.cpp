@@ -4,7 +4,6 @@
 #include "assembly/colorreduce.h"
 #include "assembly/downsample.h"
 #include "assembly/pictureformats.h"
-#include "assembly/textpaths.h"
 #include "platform/system/codepage.h"
 #include "platform/imaging/imagefile.h"
 #include "platform/imaging/png.h"
