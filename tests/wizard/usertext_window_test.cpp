@@ -240,3 +240,35 @@ TEST_F(UserText, PathsInShownTextsReadAsTheFileSystemWritesThem) {
             "Custom... (" + QString::fromStdU16String(fs::path(font).u16string()) + ")");
   EXPECT_EQ(form_->FontsPage().CustomFontFile(2), font);
 }
+
+// A Russian reader's UTF-8 books under an English locale: the books reach the phone in the
+// code page of the Cyrillic fonts, with nothing lost and no warning.
+TEST_F(UserText, ARussianReadersUtf8BooksAreStoredInCyrillic) {
+  CreateWithCodePage(1252);
+  auto& p = form_->Parts();
+  p.rbLiteVersion->SetChecked(true);
+  p.cbPhoneModel->SetItemIndex(kNokia6230);
+  p.spJARLimit->SetValue(128);
+  p.cbKeysConfig->SetItemIndex(8);
+  form_->SetInterfaceLanguage(4);
+  // Глава первая. / Сказка о рыбаке in UTF-8, the second as HTML.
+  p.lbTextFiles->Items()->Add(WriteFile(
+      "books/glava.txt", "\xD0\x93\xD0\xBB\xD0\xB0\xD0\xB2\xD0\xB0 \xD0\xBF\xD0\xB5\xD1\x80\xD0\xB2\xD0\xB0\xD1\x8F."));
+  p.lbTextFiles->Items()->Add(WriteFile("books/skazka.html",
+                                        "<html><head><meta charset=\"utf-8\"></head><body><p>\xD0\xA1\xD0\xBA\xD0\xB0"
+                                        "\xD0\xB7\xD0\xBA\xD0\xB0 \xD0\xBE \xD1\x80\xD1\x8B\xD0\xB1\xD0\xB0\xD0\xBA"
+                                        "\xD0\xB5</p></body></html>"));
+  form_->FontsPage().Load(false);
+  fs::create_directories(dir_ / "out");
+  services_.ScriptDialog({Path("out/Book.jad")});
+  ASSERT_TRUE(form_->StartBuild());
+  for (const auto& m : services_.messages) ADD_FAILURE() << m.caption << ": " << m.text;
+  assembly::TZipFile jar;
+  jar.LoadFromFile(Path("out/Book.jar"));
+  const int entry = assembly::LookupArchiveEntry(jar, "res/book0.txt");
+  ASSERT_GE(entry, 0);
+  const std::string book = jar.ReadEntryData(entry);
+  EXPECT_NE(book.find("\xC3\xEB\xE0\xE2\xE0 \xEF\xE5\xF0\xE2\xE0\xFF."), std::string::npos);
+  EXPECT_NE(book.find("\xD1\xEA\xE0\xE7\xEA\xE0 \xEE \xF0\xFB\xE1\xE0\xEA\xE5"), std::string::npos);
+  EXPECT_EQ(book.find('?'), std::string::npos);
+}
