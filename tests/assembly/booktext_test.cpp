@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -771,6 +775,57 @@ TEST(LoadTextFiles, AConverterErrorLeavesWhereItWouldWithOneThread) {
                                                       "Error: Unable to load image: bad2.gif", "terminate"}))
         << threads;
   }
+}
+
+// A run of this test program with QW_CHILD_HTML_BOOK set reads that book as a book build does
+// (pictures on all cores) and exits before any test starts: 0 when only its first paragraph came
+// out, without a message.
+const bool kReadsHtmlBookAsChild = [] {
+  const char* book = std::getenv("QW_CHILD_HTML_BOOK");
+  if (book == nullptr) return false;
+  class QuietHost : public BuildHost {
+  public:
+    const NamedTexts& Texts() const override { return texts_; }
+    void ShowMessage(const std::string&, const std::string&, MessageIcon) override { ++Calls; }
+    void RequestTerminate() override { ++Calls; }
+    int Calls = 0;
+
+  private:
+    testing::FakeTexts texts_;
+  } host;
+  TPictureList pictures;
+  const HostedPictureConverter none = [](const std::string&, std::string&, BuildHost&) { return false; };
+  const std::string text = LoadTextFiles(host, {book}, false, pictures, none, 0);
+  _exit(text == "Start" && host.Calls == 0 ? 0 : 1);
+}();
+
+// One tag left open for 60 MB (20 million short words) costs about what reading the file
+// costs. The child is this program run again, so that it starts small; the address
+// sanitizer's quarantine is off there, since it would keep every freed block in memory.
+TEST(HtmlToText, ATagLeftOpenFor60MBStaysUnder200MB) {
+  TempDir dir;
+  std::string html = "<html><body><p>Start</p><div class=";
+  html.reserve(html.size() + (60u << 20));
+  while (html.size() < (60u << 20)) html += "ab ";
+  const std::string book = dir.Write("open.html", html);
+  html = std::string();
+  const std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+  const std::string childAsan = asan + (asan.empty() ? "" : ":") + "quarantine_size_mb=0";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::setenv("QW_CHILD_HTML_BOOK", book.c_str(), 1);
+    ::setenv("ASAN_OPTIONS", childAsan.c_str(), 1);
+    execl("/proc/self/exe", "/proc/self/exe", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  struct rusage usage {};
+  ASSERT_EQ(wait4(child, &status, 0, &usage), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::printf("peak memory of a tag left open for 60 MB: %ld MB\n", usage.ru_maxrss / 1024);
+  EXPECT_LT(usage.ru_maxrss, 200L * 1024L);  // KB
 }
 
 }  // namespace
