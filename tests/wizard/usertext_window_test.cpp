@@ -73,6 +73,10 @@ protected:
     return "(no " + key + ")";
   }
 
+  // A lite book of `files` for a Nokia 6230, ready to build.
+  void ReadyABook(const std::vector<std::string>& files);
+  // Builds out/Book through the window, with no message shown.
+  void BuildTheBook(assembly::TZipFile& jar);
   void TypeIntoEveryBox(const TypedCase& c);
   void ExpectTheBuildHolds(const TypedCase& c);
 
@@ -98,15 +102,28 @@ const TypedCase kTypedCases[] = {
 
 }  // namespace
 
-// A book ready to build, with the case's letters typed into every text box of the midlet.
-void UserText::TypeIntoEveryBox(const TypedCase& c) {
+void UserText::ReadyABook(const std::vector<std::string>& files) {
   auto& p = form_->Parts();
   p.rbLiteVersion->SetChecked(true);
   p.cbPhoneModel->SetItemIndex(kNokia6230);
   p.spJARLimit->SetValue(128);
   p.cbKeysConfig->SetItemIndex(8);
-  p.lbTextFiles->Items()->Add(WriteFile("books/Book.txt", "Once upon a time there was a phone.\r\n"));
+  for (const std::string& file : files) p.lbTextFiles->Items()->Add(file);
   form_->FontsPage().Load(false);
+}
+
+void UserText::BuildTheBook(assembly::TZipFile& jar) {
+  fs::create_directories(dir_ / "out");
+  services_.ScriptDialog({Path("out/Book.jad")});
+  ASSERT_TRUE(form_->StartBuild());
+  for (const auto& m : services_.messages) ADD_FAILURE() << m.caption << ": " << m.text;
+  jar.LoadFromFile(Path("out/Book.jar"));
+}
+
+// A book ready to build, with the case's letters typed into every text box of the midlet.
+void UserText::TypeIntoEveryBox(const TypedCase& c) {
+  auto& p = form_->Parts();
+  ReadyABook({WriteFile("books/Book.txt", "Once upon a time there was a phone.\r\n")});
   Retype(p.edBookTitle, c.typed);
   Retype(p.edTitleLine1, c.typed);
   Retype(p.edTitleLine2, u"2 " + c.typed);
@@ -117,12 +134,8 @@ void UserText::TypeIntoEveryBox(const TypedCase& c) {
 
 // Builds out/Book: the titles reach res/config.txt and the vendor the descriptor and manifest.
 void UserText::ExpectTheBuildHolds(const TypedCase& c) {
-  fs::create_directories(dir_ / "out");
-  services_.ScriptDialog({Path("out/Book.jad")});
-  ASSERT_TRUE(form_->StartBuild());
-  for (const auto& m : services_.messages) ADD_FAILURE() << m.caption << ": " << m.text;
   assembly::TZipFile jar;
-  jar.LoadFromFile(Path("out/Book.jar"));
+  ASSERT_NO_FATAL_FAILURE(BuildTheBook(jar));
   const int configEntry = assembly::LookupArchiveEntry(jar, "res/config.txt");
   ASSERT_GE(configEntry, 0);
   const std::string config = jar.ReadEntryData(configEntry);
@@ -245,26 +258,15 @@ TEST_F(UserText, PathsInShownTextsReadAsTheFileSystemWritesThem) {
 // code page of the Cyrillic fonts, with nothing lost and no warning.
 TEST_F(UserText, ARussianReadersUtf8BooksAreStoredInCyrillic) {
   CreateWithCodePage(1252);
-  auto& p = form_->Parts();
-  p.rbLiteVersion->SetChecked(true);
-  p.cbPhoneModel->SetItemIndex(kNokia6230);
-  p.spJARLimit->SetValue(128);
-  p.cbKeysConfig->SetItemIndex(8);
   form_->SetInterfaceLanguage(4);
   // Глава первая. / Сказка о рыбаке in UTF-8, the second as HTML.
-  p.lbTextFiles->Items()->Add(WriteFile(
-      "books/glava.txt", "\xD0\x93\xD0\xBB\xD0\xB0\xD0\xB2\xD0\xB0 \xD0\xBF\xD0\xB5\xD1\x80\xD0\xB2\xD0\xB0\xD1\x8F."));
-  p.lbTextFiles->Items()->Add(WriteFile("books/skazka.html",
-                                        "<html><head><meta charset=\"utf-8\"></head><body><p>\xD0\xA1\xD0\xBA\xD0\xB0"
-                                        "\xD0\xB7\xD0\xBA\xD0\xB0 \xD0\xBE \xD1\x80\xD1\x8B\xD0\xB1\xD0\xB0\xD0\xBA"
-                                        "\xD0\xB5</p></body></html>"));
-  form_->FontsPage().Load(false);
-  fs::create_directories(dir_ / "out");
-  services_.ScriptDialog({Path("out/Book.jad")});
-  ASSERT_TRUE(form_->StartBuild());
-  for (const auto& m : services_.messages) ADD_FAILURE() << m.caption << ": " << m.text;
+  ReadyABook({WriteFile("books/glava.txt",
+                        "\xD0\x93\xD0\xBB\xD0\xB0\xD0\xB2\xD0\xB0 \xD0\xBF\xD0\xB5\xD1\x80\xD0\xB2\xD0\xB0\xD1\x8F."),
+              WriteFile("books/skazka.html",
+                        "<html><head><meta charset=\"utf-8\"></head><body><p>\xD0\xA1\xD0\xBA\xD0\xB0\xD0\xB7\xD0\xBA"
+                        "\xD0\xB0 \xD0\xBE \xD1\x80\xD1\x8B\xD0\xB1\xD0\xB0\xD0\xBA\xD0\xB5</p></body></html>")});
   assembly::TZipFile jar;
-  jar.LoadFromFile(Path("out/Book.jar"));
+  ASSERT_NO_FATAL_FAILURE(BuildTheBook(jar));
   const int entry = assembly::LookupArchiveEntry(jar, "res/book0.txt");
   ASSERT_GE(entry, 0);
   const std::string book = jar.ReadEntryData(entry);

@@ -6,13 +6,10 @@
 //   bench_htmlbooks [megabytes (60)] [other bench_htmlbooks]
 #include "assembly/booktext.h"
 #include "assembly/host.h"
-#include "localisation/langmanager.h"
+#include "bookbench.h"
 #include "platform/system/codepage.h"
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,14 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class CountingHost : public assembly::BuildHost {
-public:
-  const platform::TNamedTexts& Texts() const override { return localisation::ProgramTexts(); }
-  void ShowMessage(const std::string&, const std::string&, assembly::MessageIcon) override { ++Messages; }
-  void RequestTerminate() override {}
-  int Messages = 0;
-};
 
 std::string Repeat(const std::string& piece, std::size_t bytes) {
   std::string s;
@@ -45,7 +34,7 @@ void Write(const fs::path& path, const std::string& data) { std::ofstream(path, 
 std::string MakeBook(int kind, std::size_t bytes) {
   const std::string head = "<html><head><meta charset=utf-8></head><body><p>Start</p>";
   switch (kind) {
-    case 0: return head + "<div class=" + Repeat("word ", bytes);
+    case 0: return head + "<div class=" + Repeat("ab ", bytes);
     case 1: return head + Repeat("<p class=a title=\"many words in a title\" id=x>text</p>\n", bytes);
     case 2: return head + Repeat("<p>The quick brown fox jumps over the lazy dog.</p>\n", bytes);
     default:  // Съешь ещё этих мягких булок.
@@ -60,7 +49,7 @@ std::string MakeBook(int kind, std::size_t bytes) {
 // The child's work: the book read and converted as a book build does, in code page 1251.
 int Convert(const std::string& book) {
   platform::SetAnsiCodePage(1251);
-  CountingHost host;
+  bookbench::CountingHost host;
   assembly::TPictureList pictures;
   const assembly::HostedPictureConverter none = [](const std::string&, std::string&, assembly::BuildHost&) {
     return false;
@@ -68,34 +57,6 @@ int Convert(const std::string& book) {
   const std::string text = assembly::LoadTextFiles(host, {book}, false, pictures, none, 0);
   std::printf("%zu bytes of text, %d messages", text.size(), host.Messages);
   return 0;
-}
-
-struct Run {
-  double Seconds = 0;
-  long PeakMb = 0;
-  std::string Outcome;
-};
-
-Run RunChild(const std::string& program, const fs::path& book, const fs::path& dir) {
-  const fs::path out = dir / "child.txt";
-  std::fflush(stdout);  // the child must not write the parent's buffered lines again
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    std::freopen(out.c_str(), "w", stdout);
-    execl(program.c_str(), program.c_str(), "--convert", book.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  struct rusage usage {};
-  wait4(pid, &status, 0, &usage);
-  Run run;
-  run.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  run.PeakMb = usage.ru_maxrss / 1024;
-  std::ifstream f(out);
-  std::getline(f, run.Outcome);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) run.Outcome += " (exit " + std::to_string(status) + ")";
-  return run;
 }
 
 }  // namespace
@@ -117,7 +78,7 @@ int main(int argc, char** argv) {
     const fs::path book = dir / "book.html";
     Write(book, MakeBook(kind, bytes));
     for (std::size_t p = 0; p < programs.size(); ++p) {
-      const Run run = RunChild(programs[p], book, dir);
+      const bookbench::ChildRun run = bookbench::RunChild(programs[p], book, dir);
       std::printf("%-20s %-8zu %9.2f %9ld  %s\n", name, p + 1, run.Seconds, run.PeakMb, run.Outcome.c_str());
       std::fflush(stdout);
     }
