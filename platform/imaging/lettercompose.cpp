@@ -179,15 +179,22 @@ bool Shows(const Glyph& into, const Glyph& mark, int channels) {
   return false;
 }
 
+// Whether the mark shows beside the glyph and the two fit the character's columns together
+// (else the columns beyond them are folded onto the edge, where the mark may vanish).
+bool ShowsWithin(const Glyph& into, const Glyph& mark, int channels) {
+  const int span = std::max(into.Left + into.Width, mark.Left + mark.Width) - std::min(into.Left, mark.Left);
+  return Shows(into, mark, channels) && (span <= into.CellRight() - into.CellLeft() || into.Width >= span);
+}
+
 // `into` with the mark added where it shows: moved sideways, `right` first, where it falls
-// on the letter's ink (a mark drawn over the letter's top row).
+// on the letter's ink (a mark drawn over the letter's top row) or past the character's columns.
 void MergeVisible(Glyph& into, Glyph mark, bool right, int channels) {
   const int left = mark.Left;
   for (int step = 0; step <= 2 * (into.Width + mark.Width); ++step) {
     mark.Left = left + (step + 1) / 2 * ((step % 2 == 1) == right ? 1 : -1);
-    if (Shows(into, mark, channels)) break;
+    if (ShowsWithin(into, mark, channels)) break;
   }
-  if (!Shows(into, mark, channels)) mark.Left = left;
+  if (!ShowsWithin(into, mark, channels)) mark.Left = left;
   MergeInk(into, mark, channels);
 }
 
@@ -258,7 +265,7 @@ void PlaceBeside(Glyph& result, const Glyph& faceMark, const LetterParts& parts,
   if (!ownShapes && faceMark.Rows > 0) {
     Glyph m = faceMark;
     m.Top = std::min(m.Top, cell.Ascent);
-    MergeInk(result, m, channels);
+    MergeVisible(result, m, LeansRight(parts.Marks[0]), channels);
     return;
   }
   const MarkPixels pixels =

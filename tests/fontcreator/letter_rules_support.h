@@ -89,6 +89,12 @@ struct LetterTable {
   }
 };
 
+// Marks that count as letters in the C library's classes: the spacing modifier letters (ˆ ˜)
+// and the combining marks of the code pages (Hebrew points, Arabic vowel signs).
+inline bool IsMark(char32_t c) {
+  return (c >= 0x02B0 && c <= 0x036F) || (c >= 0x0591 && c <= 0x05C7) || (c >= 0x064B && c <= 0x065F) || c == 0x0670;
+}
+
 inline LetterTable LettersOf(const char* codePage) {
   LetterTable t;
   t.chars = CharactersOf(codePage);
@@ -102,8 +108,7 @@ inline LetterTable LettersOf(const char* codePage) {
         if (t.Char(b) == base) t.accented[code] = b;
       continue;
     }
-    // Letters and digits, but not the spacing modifier letters (ˆ ˜), which are marks.
-    if (iswalnum_l(static_cast<wint_t>(*c), utf8) && !(*c >= 0x02B0 && *c <= 0x02FF)) t.plain.push_back(code);
+    if (iswalnum_l(static_cast<wint_t>(*c), utf8) && !IsMark(*c)) t.plain.push_back(code);
   }
   return t;
 }
