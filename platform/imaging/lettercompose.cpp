@@ -220,8 +220,11 @@ void PlaceAbove(Glyph& result, const Glyph& faceMark, const LetterParts& parts, 
       m = Squeeze(m, std::max(room, 1), channels);
       m.Top = room >= 1 ? cell.Ascent : result.Top;
     }
-    if (mode != RenderMode::Mono || parts.Marks[1] != 0 ||
-        ShowsMark(parts.Marks[0], MarkPlace::Above, PixelsOf(m, channels), room)) {
+    // A mark told by its slant or point needs two rows: in fewer it takes the form that
+    // still tells it from the others.
+    const bool shaped = parts.Marks[1] != 0 || m.Rows >= RowsToShow(parts.Marks[0]);
+    if (shaped && (mode != RenderMode::Mono || parts.Marks[1] != 0 ||
+                   ShowsMark(parts.Marks[0], MarkPlace::Above, PixelsOf(m, channels), room))) {
       MergeVisible(result, m, LeansRight(parts.Marks[0]), channels);
       return;
     }
