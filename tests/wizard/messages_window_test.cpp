@@ -144,6 +144,7 @@ TEST_F(WizardMessages, TheUtf8BookWarningNamesACyrillicFolderWhole) {
   form_->Parts().cbPhoneModel->SetItemIndex(kNokia6230);
   form_->Parts().spJARLimit->SetValue(128);
   form_->Parts().cbKeysConfig->SetItemIndex(8);
+  form_->Parts().rbilRussian->SetChecked(true);  // the reader's Cyrillic fonts: the book in 1251
   const std::string book = WriteFile("Сказки/Ёлка.txt", "Жили-были \xCE\xB1, \xCE\xB2 и \xCE\xB3.\r\n");
   form_->Parts().lbTextFiles->Items()->Clear();
   form_->Parts().lbTextFiles->Items()->Add(book);
