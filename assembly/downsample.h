@@ -4,6 +4,7 @@
 
 #include "platform/imaging/bitmap.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,11 +31,54 @@ public:
   int Height() const { return height_; }
   // The cells of row y (0 <= y < Height).
   Cell* CellRow(int y) { return cells_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_); }
+  const Cell* CellRow(int y) const {
+    return cells_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+  }
 
 private:
   std::vector<Cell> cells_;
   int width_;
   int height_;
+};
+
+// Shrinks a picture that comes row by row from the top, as a decoder gives it: only the
+// destination's cells are held. The sums are those of one pass over the whole source.
+class TRowDownsampler {
+public:
+  // Sizes of at least one pixel, the destination not larger than the source.
+  TRowDownsampler(int srcWidth, int srcHeight, int dstWidth, int dstHeight);
+  // Adds source row y, the rows in order from 0: srcWidth pixels of blue, green, red.
+  void AddRow(int y, const std::uint8_t* bgr);
+  // Fills `dst`, 24-bit and of the destination's size, once every row is in.
+  void WriteTo(platform::Bitmap& dst) const;
+  // What it holds per destination pixel.
+  static constexpr std::size_t kBytesPerPixel = sizeof(TAccumulationBuffer::Cell);
+
+  // Weights of one source pixel along one axis: cell C0 gets W0, cell C0 + 1 gets W1.
+  struct Span {
+    int C0;
+    float W0, W1;
+  };
+
+  // The sums so far.
+  const TAccumulationBuffer& Sums() const { return buffer_; }
+
+private:
+  // Columns next to each other that add to one cell, of which only the last may add to the
+  // next cell too.
+  struct Run {
+    int Cell, Begin, End;
+  };
+
+  void AddToCells(TAccumulationBuffer::Cell* cells, float wy, const std::uint8_t* bgr);
+
+  TAccumulationBuffer buffer_;
+  std::vector<Span> columns_;
+  std::vector<Run> runs_;          // of the columns that fall within the cells
+  std::vector<float> rowWeights_;  // W0 x the row's weight, of every column
+  std::vector<float> wholeRows_;   // the same for a row within one row of cells (its weight sy)
+  int srcHeight_;
+  float sy_;
 };
 
 // Fills `dst` (already sized, not larger than `src`) from `src`; both must be 24-bit.

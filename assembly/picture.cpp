@@ -5,14 +5,18 @@
 #include "assembly/downsample.h"
 #include "assembly/pictureformats.h"
 #include "assembly/textpaths.h"
-#include "platform/system/codepage.h"
 #include "platform/imaging/imagefile.h"
+#include "platform/imaging/picturedecoder.h"
 #include "platform/imaging/png.h"
+#include "platform/system/codepage.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <new>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -56,26 +60,87 @@ void FitSize(int& w, int& h, int maxW, int maxH) {
   h = std::max(h, 1);
 }
 
-bool ConvertPicture(const TPictureFormat& format, const std::string& path, const std::string& data, std::string& stream,
-                    const TImageConversionParameters& params, BuildHost& host);
-
 bool LoadFailed(const std::string& path, BuildHost& host) {
   host.ShowNamedMessage("UnableToLoadImage", {platform::TMessage().Path(path)}, "ErrorTitle", MessageIcon::None);
   host.RequestTerminate();
   return false;
 }
 
-// Decodes the picture into `picture`. A decoder's error does what the format's rule says: it
-// ends the build, naming the picture, or the picture is left out (false).
-bool DecodePicture(const TPictureFormat& format, const std::string& path, const std::string& data, Bitmap& picture,
-                   BuildHost& host) {
-  try {
-    picture = format.Decoder.Decode(data);
+// Takes the decoder's rows: skips a picture below the smallest size, books the conversion's
+// memory, and shrinks the rows as they come (or keeps them, when the picture is not shrunk).
+class TConversionSink final : public platform::TPictureSink {
+public:
+  explicit TConversionSink(const TImageConversionParameters& params) : params_(params) {}
+
+  bool Start(const platform::TPictureSize& size) override {
+    if (params_.MinWidth > size.Width || params_.MinHeight > size.Height) return false;
+    int w = size.Width, h = size.Height;
+    FitSize(w, h, params_.MaxWidth, params_.MaxHeight);
+    const bool scaled = w != size.Width || h != size.Height;
+    // Per pixel of the result: the 24-bit picture, its reduced copy, that one at 1 or 4 bits
+    // and the PNG's rows; while shrinking, the sums of its cells.
+    const std::uint64_t perPixel = 6 + (scaled ? TRowDownsampler::kBytesPerPixel : 0);
+    const std::uint64_t pixels = static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);
+    platform::BookPictureMemory(size.DecoderBytes + perPixel * pixels, static_cast<std::uint64_t>(size.Width),
+                                static_cast<std::uint64_t>(size.Height));
+    picture_ = Bitmap(w, h, PixelFormat::pf24bit);
+    if (scaled) shrink_.emplace(size.Width, size.Height, w, h);
     return true;
+  }
+
+  void Row(int y, const std::uint8_t* bgr) override {
+    if (shrink_) shrink_->AddRow(y, bgr);
+    else std::memcpy(picture_.ScanLine(y), bgr, static_cast<std::size_t>(picture_.Width()) * 3);
+  }
+
+  // The picture at its converted size, once every row is in.
+  Bitmap Take() {
+    if (shrink_) shrink_->WriteTo(picture_);
+    shrink_.reset();
+    return std::move(picture_);
+  }
+
+private:
+  const TImageConversionParameters& params_;
+  Bitmap picture_;
+  std::optional<TRowDownsampler> shrink_;
+};
+
+// Decodes the picture row by row into `sink`. A decoder's error does what the format's rule
+// says: it ends the build, naming the picture, or the picture is left out (false).
+bool DecodePicture(const TPictureFormat& format, const std::string& path, const std::string& data,
+                   TConversionSink& sink, BuildHost& host) {
+  try {
+    return format.Decoder.Read(data, sink);
   } catch (const platform::EImageError& e) {
     if (format.OnFailure == DecodeFailure::SkipPicture) return LoadFailed(path, host);
     throw platform::EImageError(std::string(e.what()) + " in \"" + PathText(path) + "\"");
   }
+}
+
+bool ConvertPicture(const TPictureFormat& format, const std::string& path, const std::string& data, std::string& stream,
+                    const TImageConversionParameters& params, BuildHost& host) {
+  TConversionSink sink(params);
+  if (!DecodePicture(format, path, data, sink, host)) return false;
+  Bitmap picture = sink.Take();
+  const bool dither = params.Dithering == 1;
+  Bitmap reduced;
+  switch (params.Colors) {
+    case 1: reduced = ReducePictureColors(picture, 4, dither ? 2 : 0); break;
+    case 2: reduced = ReducePictureColors(picture, 7, dither ? 1 : 0, 4); break;
+    case 3: reduced = ReducePictureColors(picture, 7, dither ? 1 : 0, 6); break;
+    case 4: reduced = ReducePictureColors(picture, 7, dither ? 1 : 0, 8); break;
+    default: return false;
+  }
+  picture = Bitmap();
+
+  if (params.Colors == 1) reduced = reduced.Converted(PixelFormat::pf1bit, reduced.GetPalette());
+  else if (params.Colors == 2) ConvertTo16Colors(reduced);
+
+  if (params.IgnoreEmpty && IsMostlyOneColor(reduced)) return false;
+
+  stream = platform::EncodePalettePng(reduced);
+  return true;
 }
 
 }  // namespace
@@ -109,6 +174,7 @@ bool ConvertImageData(const std::string& path, const std::string& data, std::str
                              "Error", MessageIcon::None);
     return false;
   }
+  CheckLargestPictureSize(params);
   // The picture's share of the memory of the pictures converted at once.
   const platform::TPictureMemory memory;
   try {
@@ -118,43 +184,4 @@ bool ConvertImageData(const std::string& path, const std::string& data, std::str
   }
 }
 
-namespace {
-
-bool ConvertPicture(const TPictureFormat& format, const std::string& path, const std::string& data, std::string& stream,
-                    const TImageConversionParameters& params, BuildHost& host) {
-  Bitmap picture;
-  if (!DecodePicture(format, path, data, picture, host)) return false;
-
-  if (params.MinWidth > picture.Width() || params.MinHeight > picture.Height()) return false;
-
-  int w = picture.Width(), h = picture.Height();
-  CheckLargestPictureSize(params);
-  FitSize(w, h, params.MaxWidth, params.MaxHeight);
-  if (w != picture.Width() || h != picture.Height()) {
-    Bitmap scaled(w, h, PixelFormat::pf24bit);
-    DownsampleBitmap(picture, scaled);
-    picture = std::move(scaled);
-  }
-
-  const bool dither = params.Dithering == 1;
-  Bitmap reduced;
-  switch (params.Colors) {
-    case 1: reduced = ReducePictureColors(picture, 4, dither ? 2 : 0); break;
-    case 2: reduced = ReducePictureColors(picture, 7, dither ? 1 : 0, 4); break;
-    case 3: reduced = ReducePictureColors(picture, 7, dither ? 1 : 0, 6); break;
-    case 4: reduced = ReducePictureColors(picture, 7, dither ? 1 : 0, 8); break;
-    default: return false;
-  }
-  picture = Bitmap();
-
-  if (params.Colors == 1) reduced = reduced.Converted(PixelFormat::pf1bit, reduced.GetPalette());
-  else if (params.Colors == 2) ConvertTo16Colors(reduced);
-
-  if (params.IgnoreEmpty && IsMostlyOneColor(reduced)) return false;
-
-  stream = platform::EncodePalettePng(reduced);
-  return true;
-}
-
-}  // namespace
 }  // namespace assembly

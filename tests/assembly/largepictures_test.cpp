@@ -1,5 +1,8 @@
-// The outputs of pictures of every kind, as the converter writes them.
+// Photos as large as phones take them convert row by row into their small size: the outputs
+// of pictures converted before are unchanged, large ones come out at their size, and the
+// memory of a conversion follows the size it converts to, not the photo's.
 #include "assembly/picture.h"
+#include "platform/imaging/picturedecoder.h"
 #include "support/craftedpictures.h"
 #include "support/recordinghost.h"
 #include "support/tempdir.h"
@@ -7,7 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 using namespace assembly;
 using testing_support::Rgb8;
@@ -16,6 +26,20 @@ using testing_support::TempDir;
 using testing_support::WriteFile;
 using testing_support::WriteJpeg;
 using testing_support::WritePng;
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QW_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QW_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#ifdef QW_ADDRESS_SANITIZER
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*, std::size_t),
+                                                         void (*freeHook)(const volatile void*));
+extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void* p);
+#endif
 
 namespace {
 
@@ -42,9 +66,9 @@ Rgba8 Translucent(int x, int y) {
 
 }  // namespace
 
-// Each picture under a setting, and the PNG file the converter writes for it (its CRC-32 and
-// size, written down from the converter's output): a change to how pictures are read must
-// leave the sums of the area average, and so every byte, as they are.
+// Each picture under a setting, and the PNG file the converter wrote for it before pictures
+// were converted row by row (its CRC-32 and size, written down from that converter's output):
+// the sums of the area average and so every byte stay as they were.
 TEST(TodaysPictures, ConvertToTheSameBytesAsBefore) {
   TempDir dir;
   const struct {
@@ -88,5 +112,138 @@ TEST(TodaysPictures, ConvertToTheSameBytesAsBefore) {
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(png.size(), c.size);
     EXPECT_EQ(Crc(png), c.crc) << std::hex << Crc(png);
+  }
+}
+
+namespace {
+
+// Four quarters of their own colours, for pictures whose every pixel need not be checked.
+Rgb8 Quarters(int x, int y, int w, int h) {
+  static const Rgb8 colours[4] = {{200, 30, 30}, {30, 200, 30}, {30, 30, 200}, {220, 220, 40}};
+  return colours[(x >= w / 2 ? 1 : 0) + (y >= h / 2 ? 2 : 0)];
+}
+
+}  // namespace
+
+// Beyond the 100 megapixels and the 48 a conversion used to take whole, at the size a
+// phone shows: 9000 x 7000 fits 240 x 320 as 240 x 186, and each quarter keeps its colour.
+TEST(LargePictures, AJpegAndAPngOf63MegapixelsConvertToTheirSize) {
+  TempDir dir;
+  constexpr int w = 9000, h = 7000;
+  const auto quarters = [](int x, int y) { return Quarters(x, y, w, h); };
+  const struct {
+    const char* name;
+    std::string data;
+  } cases[] = {
+      {"large.jpg", WriteJpeg(w, h, false, quarters)},
+      {"large.png", WritePng(w, h, false, quarters, 1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.File(c.name);
+    WriteFile(path, c.data);
+    assembly::testing::RecordingHost host;
+    std::string png;
+    ASSERT_TRUE(ConvertImage(path, png, Settings(4, 0, 240, 320), host));
+    EXPECT_TRUE(host.messages.empty());
+    const platform::Bitmap out = platform::TPngDecoder().Decode(png);
+    ASSERT_EQ(out.Width(), 240);
+    ASSERT_EQ(out.Height(), 186);
+    for (const auto& [x, y] : {std::pair{30, 30}, {200, 40}, {40, 150}, {210, 160}}) {
+      const Rgb8 want = Quarters(x, y, 240, 186);
+      const platform::Rgb got = out.GetPixel(x, y);
+      EXPECT_NEAR(got.Red, want[0], 6) << x << "," << y;
+      EXPECT_NEAR(got.Green, want[1], 6) << x << "," << y;
+      EXPECT_NEAR(got.Blue, want[2], 6) << x << "," << y;
+    }
+  }
+}
+
+namespace {
+
+#ifdef QW_ADDRESS_SANITIZER
+// The sanitizer's allocator keeps freed blocks and its shadow memory in the process, so a
+// sanitized child counts the bytes its heap holds instead of its resident pages.
+std::atomic<std::int64_t> heapInUse{0}, heapPeak{0};
+
+void CountMalloc(const volatile void*, std::size_t size) {
+  const std::int64_t now = heapInUse += static_cast<std::int64_t>(size);
+  for (std::int64_t peak = heapPeak; now > peak && !heapPeak.compare_exchange_weak(peak, now);) {}
+}
+
+void CountFree(const volatile void* p) { heapInUse -= static_cast<std::int64_t>(__sanitizer_get_allocated_size(p)); }
+#endif
+
+// Runs `work` in a child process: its peak memory in MB (the peak of its resident pages, or
+// of its heap under the address sanitizer), or -1 when the work failed.
+long ChildPeakMB(const std::function<bool()>& work) {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    long peak = 0;
+#ifdef QW_ADDRESS_SANITIZER
+    __sanitizer_install_malloc_and_free_hooks(CountMalloc, CountFree);
+    const bool ok = work();
+    peak = static_cast<long>(heapPeak.load() >> 20);
+#else
+    const bool ok = work();
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    peak = usage.ru_maxrss / 1024;
+#endif
+    if (!ok) peak = -1;
+    const bool written = write(fds[1], &peak, sizeof peak) == static_cast<ssize_t>(sizeof peak);
+    _exit(written ? 0 : 1);
+  }
+  close(fds[1]);
+  long peak = -1;
+  const bool read = child > 0 && ::read(fds[0], &peak, sizeof peak) == static_cast<ssize_t>(sizeof peak);
+  close(fds[0]);
+  int status = 0;
+  if (child > 0) waitpid(child, &status, 0);
+  return read && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? peak : -1;
+}
+
+// A smooth field, cheap to write and to compress.
+Rgb8 Gradient(int x, int y) {
+  return {static_cast<std::uint8_t>(x / 50), static_cast<std::uint8_t>(y / 40),
+          static_cast<std::uint8_t>((x + y) / 90)};
+}
+
+}  // namespace
+
+// What a phone takes today, each converted in a process of its own: the peak stays under
+// 400 MB (ImageMagick takes 400 to 550 MB for the JPEG files, and the picture alone would be
+// 324, 144 and 192 MB at three bytes a pixel).
+TEST(LargePictures, PhotosOfPhonesConvertWithAPeakUnder400MB) {
+  TempDir dir;
+  const struct {
+    const char* name;
+    int width, height;
+    bool png, progressive;
+    int outW, outH;
+  } cases[] = {
+      {"108 megapixels.jpg", 12000, 9000, false, false, 240, 180},
+      {"48 megapixels progressive.jpg", 8000, 6000, false, true, 240, 180},
+      {"64 megapixels.png", 9248, 6936, true, false, 240, 180},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.File(c.name);
+    WriteFile(path, c.png ? WritePng(c.width, c.height, false, Gradient, 1)
+                          : WriteJpeg(c.width, c.height, c.progressive, Gradient, 75));
+    const long peak = ChildPeakMB([&] {
+      assembly::testing::RecordingHost host;
+      std::string png;
+      if (!ConvertImage(path, png, Settings(3, 1, 240, 320), host) || !host.messages.empty()) return false;
+      const platform::Bitmap out = platform::TPngDecoder().Decode(png);
+      return out.Width() == c.outW && out.Height() == c.outH;
+    });
+    std::printf("%s: peak %ld MB\n", c.name, peak);
+    EXPECT_GE(peak, 0) << "not converted to " << c.outW << " x " << c.outH;
+    EXPECT_LT(peak, 400);
   }
 }
