@@ -9,12 +9,12 @@
 #include "platform/imaging/picturedecoder.h"
 #include "platform/imaging/png.h"
 #include "platform/system/codepage.h"
+#include "platform/system/uilanguage.h"
+#include "platform/system/wholefile.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <new>
 #include <optional>
 #include <sstream>
@@ -60,10 +60,30 @@ void FitSize(int& w, int& h, int maxW, int maxH) {
   h = std::max(h, 1);
 }
 
-bool LoadFailed(const std::string& path, BuildHost& host) {
-  host.ShowNamedMessage("UnableToLoadImage", {platform::TMessage().Path(path)}, "ErrorTitle", MessageIcon::None);
-  host.RequestTerminate();
+// Shows why the picture at `path` cannot be converted (`why`, a composed named text) and does
+// what its format's rule says: the picture is left out (false), or the build ends.
+bool PictureFailed(const TPictureFormat& format, const std::string& path, const platform::TMessage& why,
+                   BuildHost& host) {
+  const platform::TNamedTexts& texts = host.Texts();
+  const bool leftOut = format.OnFailure == DecodeFailure::SkipPicture;
+  platform::TMessage text(why);
+  text.Own(" ", platform::InterfaceCodePage()).Append(texts.Compose(leftOut ? "PictureLeftOut" : "PictureEndsBuild"));
+  host.ShowComposedMessage(text, texts.TextByName(leftOut ? "WarningTitle" : "ErrorTitle"),
+                           leftOut ? MessageIcon::Warning : MessageIcon::Error);
+  if (!leftOut) throw EPictureEndsBuild("The picture \"" + PathText(path) + "\" ends the build");
   return false;
+}
+
+// What is wrong with a picture its decoder refused, in the user's words: damaged, or too large
+// with its size.
+platform::TMessage Refusal(const std::string& path, const platform::EImageError& error,
+                           const platform::TNamedTexts& texts) {
+  const auto* large = dynamic_cast<const platform::EPictureTooLarge*>(&error);
+  if (large == nullptr) return texts.Compose("PictureIsDamaged", {platform::TMessage().Path(path)});
+  const int cp = platform::InterfaceCodePage();
+  return texts.Compose("PictureTooLarge",
+                       {platform::TMessage().Path(path), platform::TMessage(std::to_string(large->Width()), cp),
+                        platform::TMessage(std::to_string(large->Height()), cp)});
 }
 
 // Takes the decoder's rows: skips a picture below the smallest size, books the conversion's
@@ -106,15 +126,14 @@ private:
   std::optional<TRowDownsampler> shrink_;
 };
 
-// Decodes the picture row by row into `sink`. A decoder's error does what the format's rule
-// says: it ends the build, naming the picture, or the picture is left out (false).
+// Decodes the picture row by row into `sink`. A picture that cannot be decoded, or is too
+// large, does what its format's rule says (PictureFailed).
 bool DecodePicture(const TPictureFormat& format, const std::string& path, const std::string& data,
                    TConversionSink& sink, BuildHost& host) {
   try {
     return format.Decoder.Read(data, sink);
   } catch (const platform::EImageError& e) {
-    if (format.OnFailure == DecodeFailure::SkipPicture) return LoadFailed(path, host);
-    throw platform::EImageError(std::string(e.what()) + " in \"" + PathText(path) + "\"");
+    return PictureFailed(format, path, Refusal(path, e, host.Texts()), host);
   }
 }
 
@@ -156,11 +175,16 @@ bool ConvertImage(const std::string& path, std::string& stream, const TImageConv
                   BuildHost& host) {
   if (params.Colors == 0) return false;
   if (IgnoredByName(path, params.IgnoreNames)) return false;
-  if (PictureFormatOf(path) == nullptr) return ConvertImageData(path, std::string(), stream, params, host);
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return LoadFailed(path, host);
-  std::string data{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-  if (f.bad()) return LoadFailed(path, host);
+  const TPictureFormat* format = PictureFormatOf(path);
+  if (format == nullptr) return ConvertImageData(path, std::string(), stream, params, host);
+  std::string data;
+  try {
+    data = platform::ReadWholeFile(path);
+  } catch (const platform::EFileError& e) {
+    const platform::TMessage why =
+        host.Texts().Compose("PictureCannotBeRead", {platform::TMessage().Path(path), e.ReasonText});
+    return PictureFailed(*format, path, why, host);
+  }
   return ConvertImageData(path, data, stream, params, host);
 }
 

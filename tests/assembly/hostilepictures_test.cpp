@@ -66,34 +66,43 @@ TImageConversionParameters Params() {
 
 constexpr int kBig = 6000;  // 36 megapixels: over 250 MB each for decoders that kept the picture whole
 
+// The message for a damaged picture left out of the book.
+std::string LeftOutAsDamaged(const std::string& path) {
+  return "The picture \"" + path + "\" is damaged. The book is built without it.";
+}
+
 }  // namespace
 
 TEST(HostilePictures, AreRefusedOrConvertedNamingThePicture) {
   TempDir dir;
   const auto solid = [](int, int) { return Rgba8{10, 200, 30, 255}; };
-  enum Outcome { Converted, Refused, Raised };  // Refused: a message; Raised: the PNG's error
+  // Refused: a message, the picture left out; Ended: a PNG's message, and the build ends.
+  enum Outcome { Converted, Refused, Ended };
+  const std::string damaged = "is damaged.";
   const struct {
     std::string name, data;
     Outcome outcome;
+    std::string why;    // of a refusal
     int width, height;  // of the converted picture
   } cases[] = {
-      {"text bomb.png", TextBombPng(), Raised, 0, 0},
+      {"text bomb.png", TextBombPng(), Ended, damaged, 0, 0},
       // A screen of 10000 x 10000 white pixels around one red one: its rows pass one by one.
-      {"screen.gif", HugeScreenGif(), Converted, 64, 64},
-      {"wide screen.gif", ScreenGif(65535, 65535, 0, 0, 2, 2), Refused, 0, 0},
-      {"framed.gif", ScreenGif(300, 200, 250, 150, 40, 20), Converted, 96, 64},
-      {"interlaced.png", WritePng(kBig, kBig, true, solid), Converted, 64, 64},  // width first, then height
-      {"progressive.jpg", WriteProgressiveJpeg(kBig, kBig / 2), Converted, 96, 48},
-      {"no dc.jpg", ProgressiveGreyJpeg(10000, 10000, -1, 6700), Refused, 0, 0},
-      {"thin dc.jpg", ProgressiveGreyJpeg(2048, 2048, 1000, 40), Refused, 0, 0},
+      {"screen.gif", HugeScreenGif(), Converted, "", 64, 64},
+      {"wide screen.gif", ScreenGif(65535, 65535, 0, 0, 2, 2), Refused,
+       "is 65535 x 65535 pixels, more than this program converts: scale it down.", 0, 0},
+      {"framed.gif", ScreenGif(300, 200, 250, 150, 40, 20), Converted, "", 96, 64},
+      {"interlaced.png", WritePng(kBig, kBig, true, solid), Converted, "", 64, 64},  // width first, then height
+      {"progressive.jpg", WriteProgressiveJpeg(kBig, kBig / 2), Converted, "", 96, 48},
+      {"no dc.jpg", ProgressiveGreyJpeg(10000, 10000, -1, 6700), Refused, damaged, 0, 0},
+      {"thin dc.jpg", ProgressiveGreyJpeg(2048, 2048, 1000, 40), Refused, damaged, 0, 0},
       // Whole, but its coefficients (2 bytes a pixel) need more than the memory of the conversion.
-      {"coefficients beyond the budget.jpg", ProgressiveGreyJpeg(15000, 15000, 1875 * 1875 / 8 + 1, 200), Refused, 0,
-       0},
+      {"coefficients beyond the budget.jpg", ProgressiveGreyJpeg(15000, 15000, 1875 * 1875 / 8 + 1, 200), Refused,
+       "is 15000 x 15000 pixels, more than this program converts: scale it down.", 0, 0},
       // Cut off after 6.5 KB: beyond what the file can hold, or within it and broken.
-      {"truncated bomb.gif", TruncatedGif(10000, 10000, 17000), Refused, 0, 0},
-      {"truncated.gif", TruncatedGif(2000, 2000, 17000), Refused, 0, 0},
-      {"truncated bomb.png", TruncatedPng(10000, 10000, 6500, 30010000), Raised, 0, 0},
-      {"truncated.png", TruncatedPng(1000, 1000, 6500, 3001000), Raised, 0, 0},
+      {"truncated bomb.gif", TruncatedGif(10000, 10000, 17000), Refused, damaged, 0, 0},
+      {"truncated.gif", TruncatedGif(2000, 2000, 17000), Refused, damaged, 0, 0},
+      {"truncated bomb.png", TruncatedPng(10000, 10000, 6500, 30010000), Ended, damaged, 0, 0},
+      {"truncated.png", TruncatedPng(1000, 1000, 6500, 3001000), Ended, damaged, 0, 0},
   };
   EXPECT_LT(cases[0].data.size(), 120u);
   for (const auto& c : cases) {
@@ -102,22 +111,28 @@ TEST(HostilePictures, AreRefusedOrConvertedNamingThePicture) {
     WriteFile(path, c.data);
     assembly::testing::RecordingHost host;
     std::string png;
+    bool converted = false, ended = false;
     try {
-      EXPECT_EQ(ConvertImage(path, png, Params(), host), c.outcome == Converted);
-      EXPECT_NE(c.outcome, Raised);
-      EXPECT_EQ(host.messages.size(), c.outcome == Refused ? 1u : 0u);
-      if (c.outcome != Converted) continue;
+      converted = ConvertImage(path, png, Params(), host);
+    } catch (const EPictureEndsBuild&) {
+      ended = true;
+    }
+    EXPECT_EQ(converted, c.outcome == Converted);
+    EXPECT_EQ(ended, c.outcome == Ended);
+    EXPECT_EQ(host.terminateRequests, 0);
+    if (c.outcome == Converted) {
+      EXPECT_TRUE(host.messages.empty());
       ASSERT_GT(png.size(), 24u);
       const platform::Bitmap back = platform::TPngDecoder().Decode(png);
       EXPECT_EQ(back.Width(), c.width);
       EXPECT_EQ(back.Height(), c.height);
-    } catch (const platform::EImageError& e) {
-      EXPECT_EQ(c.outcome, Raised) << e.what();
-      const std::string text = e.what();
-      EXPECT_TRUE(text.starts_with("Broken PNG picture: ") || text.starts_with("File too short ")) << text;
-      EXPECT_TRUE(text.ends_with(" in \"" + path + "\"")) << text;
+      continue;
     }
-    for (const auto& m : host.messages) EXPECT_EQ(m.text, "Unable to load image: " + path);
+    ASSERT_EQ(host.messages.size(), 1u);
+    const std::string start = "The picture \"" + path + "\" " + c.why + " ";
+    EXPECT_EQ(host.messages[0].text,
+              start + (c.outcome == Ended ? "The book is not built." : "The book is built without it."));
+    EXPECT_EQ(host.messages[0].caption, c.outcome == Ended ? "Error" : "Warning");
   }
 }
 
@@ -149,8 +164,8 @@ TEST(HostilePictures, InterlacedRgbaComesOutAsThePlainOne) {
 namespace {
 
 // Converts the pictures of the book on eight threads in a child process; its exit status is
-// 0 when `pictures` were converted and each message names one of the `refused` files, and
-// `peakKB` its peak memory.
+// 0 when `pictures` were converted and the messages are those of the `refused` files, left
+// out as damaged, and `peakKB` its peak memory.
 void ConvertBookInChild(const std::string& book, std::size_t pictures, const std::vector<std::string>& refused,
                         long& peakKB) {
   const pid_t child = fork();
@@ -170,10 +185,10 @@ void ConvertBookInChild(const std::string& book, std::size_t pictures, const std
     std::vector<std::string> named;
     for (const auto& m : host.messages) named.push_back(m.text);
     std::vector<std::string> expected;
-    for (const std::string& f : refused) expected.push_back("Unable to load image: " + f);
+    for (const std::string& f : refused) expected.push_back(LeftOutAsDamaged(f));
     std::sort(named.begin(), named.end());
     std::sort(expected.begin(), expected.end());
-    _exit(list.size() == pictures && named == expected ? 0 : 4);
+    _exit(list.size() == pictures && named == expected && host.terminateRequests == 0 ? 0 : 4);
   }
   int status = 0;
   struct rusage usage {};
