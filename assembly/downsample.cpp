@@ -60,7 +60,11 @@ void TAccumulationBuffer::AddPixel(float px, float py, float sx, float sy, float
 
 std::uint32_t TAccumulationBuffer::GetColor(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-  const Cell& c = cells_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+  return CellColor(
+      cells_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)]);
+}
+
+std::uint32_t CellColor(const TAccumulationBuffer::Cell& c) {
   if (c.Weight == 0) return 0;
   auto channel = [&](float sum) {
     const double v = static_cast<double>(sum) / c.Weight + 0.5;
@@ -69,8 +73,25 @@ std::uint32_t TAccumulationBuffer::GetColor(int x, int y) const {
   return (channel(c.R) << 16) | (channel(c.G) << 8) | channel(c.B);
 }
 
-TRowDownsampler::TRowDownsampler(int srcWidth, int srcHeight, int dstWidth, int dstHeight)
-    : buffer_(dstWidth, dstHeight),
+TBitmapRows::TBitmapRows(platform::Bitmap& dst) : dst_(dst) {
+  if (dst.Format() != platform::PixelFormat::pf24bit) CheckFailed();
+}
+
+void TBitmapRows::Row(int y, const TAccumulationBuffer::Cell* cells) {
+  std::uint8_t* q = dst_.ScanLine(y);
+  for (int x = 0; x < dst_.Width(); ++x, q += 3) {
+    const std::uint32_t c = CellColor(cells[x]);
+    q[0] = static_cast<std::uint8_t>(c);
+    q[1] = static_cast<std::uint8_t>(c >> 8);
+    q[2] = static_cast<std::uint8_t>(c >> 16);
+  }
+}
+
+TRowDownsampler::TRowDownsampler(int srcWidth, int srcHeight, int dstWidth, int dstHeight, TCellRows& out)
+    : out_(out),
+      top_(static_cast<std::size_t>(std::max(dstWidth, 0))),
+      next_(static_cast<std::size_t>(std::max(dstWidth, 0))),
+      dstHeight_(dstHeight),
       columns_(static_cast<std::size_t>(std::max(srcWidth, 0))),
       srcHeight_(srcHeight),
       sy_(static_cast<float>(static_cast<long double>(dstHeight) / srcHeight)) {
@@ -94,15 +115,25 @@ TRowDownsampler::TRowDownsampler(int srcWidth, int srcHeight, int dstWidth, int 
 }
 
 void TRowDownsampler::AddRow(int y, const std::uint8_t* bgr) {
-  const int dh = buffer_.Height();
-  Span ys = SpanAt(PositionOf(y, srcHeight_, dh), sy_);
-  if (ys.C0 >= dh) return;
-  if (ys.C0 + 1 >= dh) ys.W1 = 0;
-  // A cell of one row takes samples of this source row only, so the two rows of cells can be
-  // summed one after the other.
-  AddToCells(buffer_.CellRow(ys.C0), ys.W0, bgr);
-  if (ys.W1 != 0) AddToCells(buffer_.CellRow(ys.C0 + 1), ys.W1, bgr);
+  Span ys = SpanAt(PositionOf(y, srcHeight_, dstHeight_), sy_);
+  if (ys.C0 >= dstHeight_) return;
+  if (ys.C0 < first_) CheckFailed();  // the positions of the rows only grow
+  if (ys.C0 + 1 >= dstHeight_) ys.W1 = 0;
+  // The rows above this source row's take nothing more.
+  HandOnUpTo(ys.C0);
+  AddToCells(top_.data(), ys.W0, bgr);
+  if (ys.W1 != 0) AddToCells(next_.data(), ys.W1, bgr);
 }
+
+void TRowDownsampler::HandOnUpTo(int row) {
+  for (; first_ < row; ++first_) {
+    out_.Row(first_, top_.data());
+    top_.swap(next_);
+    std::fill(next_.begin(), next_.end(), TAccumulationBuffer::Cell());
+  }
+}
+
+void TRowDownsampler::Finish() { HandOnUpTo(dstHeight_); }
 
 #if defined(__SSE2__)
 // A cell's sums in the lanes of one register, blue, green, red and weight as a pixel's bytes
@@ -178,29 +209,15 @@ void TRowDownsampler::AddToCells(TAccumulationBuffer::Cell* cells, float wy, con
   if (at >= 0) sums.Store(cells[at]);
 }
 
-void TRowDownsampler::WriteTo(platform::Bitmap& dst) const {
-  if (dst.Format() != platform::PixelFormat::pf24bit || dst.Width() != buffer_.Width() ||
-      dst.Height() != buffer_.Height())
-    CheckFailed();
-  for (int y = 0; y < dst.Height(); ++y) {
-    std::uint8_t* q = dst.ScanLine(y);
-    for (int x = 0; x < dst.Width(); ++x, q += 3) {
-      const std::uint32_t c = buffer_.GetColor(x, y);
-      q[0] = static_cast<std::uint8_t>(c);
-      q[1] = static_cast<std::uint8_t>(c >> 8);
-      q[2] = static_cast<std::uint8_t>(c >> 16);
-    }
-  }
-}
-
 void DownsampleBitmap(const platform::Bitmap& src, platform::Bitmap& dst) {
   using platform::PixelFormat;
   if (src.Format() != PixelFormat::pf24bit || dst.Format() != PixelFormat::pf24bit) CheckFailed();
   const int sw = src.Width(), sh = src.Height(), dw = dst.Width(), dh = dst.Height();
   if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
-  TRowDownsampler downsampler(sw, sh, dw, dh);
+  TBitmapRows rows(dst);
+  TRowDownsampler downsampler(sw, sh, dw, dh, rows);
   for (int y = 0; y < sh; ++y) downsampler.AddRow(y, src.ScanLine(y));
-  downsampler.WriteTo(dst);
+  downsampler.Finish();
 }
 
 }  // namespace assembly

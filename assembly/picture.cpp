@@ -97,14 +97,16 @@ public:
     int w = size.Width, h = size.Height;
     FitSize(w, h, params_.MaxWidth, params_.MaxHeight);
     const bool scaled = w != size.Width || h != size.Height;
-    // Per pixel of the result: the 24-bit picture, its reduced copy, that one at 1 or 4 bits
-    // and the PNG's rows; while shrinking, the sums of its cells.
-    const std::uint64_t perPixel = 6 + (scaled ? TRowDownsampler::kBytesPerPixel : 0);
+    // While decoding: the decoder's own memory, the picture at its converted size (3 bytes a
+    // pixel) and, while shrinking, two rows of cells. Then the picture and its reduced copies
+    // with the PNG: 5 bytes a pixel at most.
     const std::uint64_t pixels = static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);
-    platform::BookPictureMemory(size.DecoderBytes + perPixel * pixels, static_cast<std::uint64_t>(size.Width),
-                                static_cast<std::uint64_t>(size.Height));
+    const std::uint64_t cells = scaled ? TRowDownsampler::kBytesPerColumn * static_cast<std::uint64_t>(w) : 0;
+    platform::BookPictureMemory(std::max(size.DecoderBytes + 3 * pixels + cells, 5 * pixels),
+                                static_cast<std::uint64_t>(size.Width), static_cast<std::uint64_t>(size.Height));
     picture_ = Bitmap(w, h, PixelFormat::pf24bit);
-    if (scaled) shrink_.emplace(size.Width, size.Height, w, h);
+    rows_.emplace(picture_);
+    if (scaled) shrink_.emplace(size.Width, size.Height, w, h, *rows_);
     return true;
   }
 
@@ -115,14 +117,16 @@ public:
 
   // The picture at its converted size, once every row is in.
   Bitmap Take() {
-    if (shrink_) shrink_->WriteTo(picture_);
+    if (shrink_) shrink_->Finish();
     shrink_.reset();
+    rows_.reset();
     return std::move(picture_);
   }
 
 private:
   const TImageConversionParameters& params_;
   Bitmap picture_;
+  std::optional<TBitmapRows> rows_;  // into picture_
   std::optional<TRowDownsampler> shrink_;
 };
 

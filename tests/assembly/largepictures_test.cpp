@@ -247,3 +247,18 @@ TEST(LargePictures, PhotosOfPhonesConvertWithAPeakUnder400MB) {
     EXPECT_LT(peak, 400);
   }
 }
+
+// A large picture shrunk by a pixel holds two rows of sums, not a sum for each of its 20
+// million pixels (which would be 320 MB): it converts as it did when it was shrunk whole.
+TEST(LargePictures, APictureShrunkByAPixelConverts) {
+  TempDir dir;
+  const std::string path = dir.File("screen.gif");
+  WriteFile(path, testing_support::ScreenGif(5000, 4000, 2500, 2000, 40, 20));
+  assembly::testing::RecordingHost host;
+  std::string png;
+  ASSERT_TRUE(ConvertImage(path, png, Settings(4, 0, 4999, 3999), host));
+  EXPECT_TRUE(host.messages.empty());
+  const platform::Bitmap out = platform::TPngDecoder().Decode(png);
+  EXPECT_EQ(out.Width(), 4999);
+  EXPECT_EQ(out.Height(), 3999);
+}
