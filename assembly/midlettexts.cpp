@@ -22,6 +22,23 @@ bool ReplaceJadLine(TextLines& lines, std::string_view key, const std::string& n
   return false;
 }
 
+std::string JarUrlOfName(std::string_view jarFileName) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string url;
+  for (const char c : jarFileName) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || c == '-' || c == '.' ||
+        c == '_' || c == '~') {
+      url += c;
+    } else {
+      url += '%';
+      url += kHex[b >> 4];
+      url += kHex[b & 0xF];
+    }
+  }
+  return url;
+}
+
 void WriteJad(TextLines& lines, const TMIDLETCONFIG& c, const BuildInputs& inputs,
               const std::string& midletName, int partNumber, const std::string& bookTitle,
               const std::string& jarUrl, int64_t jarSize) {

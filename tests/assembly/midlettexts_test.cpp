@@ -244,6 +244,22 @@ TEST(MidletTexts, BookPartLines) {
   }
 }
 
+// A JAR's URL is its name with every byte but letters, digits and "-._~" percent-encoded.
+TEST(MidletTexts, JarUrlOfName) {
+  struct Case {
+    std::string name, url;
+  };
+  const Case cases[] = {
+      {"Book.jar", "Book.jar"},
+      {"tomefalcon_midp20_we-1~.jar", "tomefalcon_midp20_we-1~.jar"},
+      {"My Book01.jar", "My%20Book01.jar"},
+      {"Сказки01.jar", "%D0%A1%D0%BA%D0%B0%D0%B7%D0%BA%D0%B801.jar"},
+      {"a%b#c?d&e+f.jar", "a%25b%23c%3Fd%26e%2Bf.jar"},
+      {"bad\xFF.jar", "bad%FF.jar"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(JarUrlOfName(c.name), c.url) << c.name;
+}
+
 TEST(MidletTexts, KeyLayoutTexts) {
   TempDir dir;
   TZipFile archive;
