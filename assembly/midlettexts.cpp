@@ -5,6 +5,8 @@
 #include "assembly/tables.h"
 #include "assembly/utils.h"
 #include "assembly/zipfile.h"
+#include "platform/system/codepage.h"
+#include "platform/system/uilanguage.h"
 
 #include <algorithm>
 #include <map>
@@ -132,12 +134,13 @@ void AppendCustomAttributes(TextLines& lines, const TMIDLETCONFIG& config) {
 void WriteConfig(TextLines& lines, const TMIDLETCONFIG& c, const BuildInputs& inputs, const NamedTexts& texts,
                  int partNumber, const std::string& bookTitle) {
   if (inputs.LiteVersion || inputs.TinyVersion) {
-    lines.push_back("Title1: " + EncodeLetterHex(inputs.TitleLine1));
-    lines.push_back("Title2: " + EncodeLetterHex(inputs.TitleLine2));
+    lines.push_back("Title1: " + EncodeLetterHex(platform::Utf8ToUtf16(inputs.TitleLine1)));
+    lines.push_back("Title2: " + EncodeLetterHex(platform::Utf8ToUtf16(inputs.TitleLine2)));
   }
-  if (!bookTitle.empty()) lines.push_back("BookTitle: " + EncodeLetterHex(bookTitle));
+  if (!bookTitle.empty()) lines.push_back("BookTitle: " + EncodeLetterHex(platform::Utf8ToUtf16(bookTitle)));
   if (partNumber != 0) {
-    const std::string chapter = texts.TextByName("Chapter");
+    // A named text of the interface language, in its code page.
+    const std::u16string chapter = platform::ToUtf16(texts.TextByName("Chapter"), platform::InterfaceCodePage());
     lines.push_back("BookPart: " + EncodeLetterHex(chapter) + " " + std::to_string(partNumber));
   }
   int k = 0;

@@ -221,12 +221,14 @@ void TForm1::FormCreate(TObject* /*sender*/) {
 }
 
 void TForm1::SetUpControls() {
-  // The user's data goes to the engine in the process code page; paths stay as the file
-  // system writes them.
-  for (TControl* c : std::initializer_list<TControl*>{edMidletName, edBookTitle, mmIntroText, edTitleLine1,
-                                                      edTitleLine2, edVendor, edJSR75Storage, edStoragePath, edFontPath,
-                                                      mmCustomAttributes, edIgnoreImagesWithNames})
+  // The user's data goes to the engine in the process code page, the titles (which the
+  // midlet stores as UTF-16) in any script; paths stay as the file system writes them.
+  for (TControl* c :
+       std::initializer_list<TControl*>{edMidletName, mmIntroText, edVendor, edJSR75Storage, edStoragePath, edFontPath,
+                                        mmCustomAttributes, edIgnoreImagesWithNames})
     c->SetTextKind(TControl::TTextKind::UserData);
+  for (TControl* c : std::initializer_list<TControl*>{edBookTitle, edTitleLine1, edTitleLine2})
+    c->SetTextKind(TControl::TTextKind::AnyScript);
   lbTextFiles->SetTextKind(TControl::TTextKind::HostPath);
   for (std::size_t k = 1; k <= 5; ++k) FontBoxes[k]->SetTextKind(TControl::TTextKind::HostPath);  // custom font paths
   edCustomHelpFile->SetTextKind(TControl::TTextKind::HostPath);

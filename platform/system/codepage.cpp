@@ -1,13 +1,14 @@
 #include "platform/system/codepage.h"
 
+#include <iconv.h>
+#include <locale.h>
+#include <unicode/unorm2.h>
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cwctype>
-#include <iconv.h>
-#include <locale.h>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -210,6 +211,21 @@ std::u32string DecodeUtf8(std::string_view s) {
   return out;
 }
 
+std::u16string Utf8ToUtf16(std::string_view utf8) {
+  std::u16string out;
+  out.reserve(utf8.size());
+  for (char32_t c : DecodeUtf8(utf8)) {
+    if (c >= 0x10000) {
+      c -= 0x10000;
+      out += static_cast<char16_t>(0xD800 + (c >> 10));
+      out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+    } else {
+      out += static_cast<char16_t>(c);
+    }
+  }
+  return out;
+}
+
 bool IsUtf8(std::string_view s) {
   char32_t cp = 0;
   for (size_t i = 0; i < s.size();) {
@@ -299,6 +315,22 @@ std::u32string Unencodable(std::u16string_view text, int cp) {
   return UnencodableOf(decoded, cp);
 }
 
+std::u32string CanonicalDecomposition(char32_t c) {
+  UErrorCode status = U_ZERO_ERROR;
+  const UNormalizer2* nfd = unorm2_getNFDInstance(&status);
+  UChar units[32];
+  const int32_t length =
+      U_SUCCESS(status) ? unorm2_getDecomposition(nfd, static_cast<UChar32>(c), units, 32, &status) : -1;
+  if (U_FAILURE(status) || length <= 0) return std::u32string(1, c);
+  std::u32string out;
+  for (int32_t i = 0; i < length; ++i) {
+    char32_t u = units[i];
+    if (u >= 0xD800 && u < 0xDC00 && i + 1 < length) u = 0x10000 + ((u - 0xD800) << 10) + (units[++i] - 0xDC00);
+    out += u;
+  }
+  return out;
+}
+
 char32_t FoldCase(char32_t c) {
   if (c < 0x80) return c >= 'A' && c <= 'Z' ? c + 32 : c;
   locale_t loc = UnicodeLocale();
@@ -306,6 +338,12 @@ char32_t FoldCase(char32_t c) {
   // Lower case of the upper case, so that both forms of a letter (and title-case forms) meet.
   const auto up = static_cast<wint_t>(towupper_l(static_cast<wint_t>(c), loc));
   return static_cast<char32_t>(towlower_l(up, loc));
+}
+
+bool IsUpperCase(char32_t c) {
+  if (c < 0x80) return c >= 'A' && c <= 'Z';
+  locale_t loc = UnicodeLocale();
+  return loc != nullptr && iswupper_l(static_cast<wint_t>(c), loc) != 0;
 }
 
 bool SameTextUtf8(std::string_view a, std::string_view b) {

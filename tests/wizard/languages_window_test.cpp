@@ -10,6 +10,7 @@
 #include "localisation/langfile.h"
 #include "platform/ui/application.h"
 #include "platform/ui/combobox.h"
+#include "platform/ui/edit.h"
 #include "platform/ui/notebook.h"
 #include "platform/ui/page.h"
 #include "support/shippedlanguages.h"
@@ -168,7 +169,10 @@ int CompareCaptions(wizard::TForm1& form, const std::map<std::string, int>& ids,
       }
       const auto id = ids.find(c->Name() + (ids.contains(c->Name() + ".Caption") ? ".Caption" : ".Text"));
       if (id == ids.end()) continue;
-      EXPECT_EQ(c->GetText(), *section.TextOf(id->second)) << "page " << page << ", " << c->Name();
+      // An edit of texts in any script holds UTF-8: its property reads in the file's code page.
+      auto* edit = dynamic_cast<platform::TCustomEdit*>(c);
+      EXPECT_EQ(edit ? edit->PublishedText() : c->GetText(), *section.TextOf(id->second))
+          << "page " << page << ", " << c->Name();
       ++compared;
     }
   }
