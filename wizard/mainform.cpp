@@ -229,6 +229,7 @@ void TForm1::SetUpControls() {
     c->SetTextKind(TControl::TTextKind::UserData);
   for (TControl* c : std::initializer_list<TControl*>{edBookTitle, edTitleLine1, edTitleLine2})
     c->SetTextKind(TControl::TTextKind::AnyScript);
+  KeepInitialNames();
   lbTextFiles->SetTextKind(TControl::TTextKind::HostPath);
   for (std::size_t k = 1; k <= 5; ++k) FontBoxes[k]->SetTextKind(TControl::TTextKind::HostPath);  // custom font paths
   edCustomHelpFile->SetTextKind(TControl::TTextKind::HostPath);
@@ -316,7 +317,15 @@ void TForm1::CancelBtnClick(TObject* /*sender*/) {
   Close();
 }
 
+void TForm1::KeepInitialNames() {
+  FInitialMidletName = edMidletName->Text();
+  FInitialBookTitle = edBookTitle->Text();
+}
+
 void TForm1::lcMainLanguageChanged(TObject* sender) {
+  // The switch has given every translated property its text in the new language (a window
+  // translated while it loads keeps them when it is created).
+  if (sender == lcMain && edMidletName != nullptr && edBookTitle != nullptr) KeepInitialNames();
   for (size_t i = 0; i < FCoreDescs.size(); ++i) FCoreDescs[i] = Text(assembly::CoreDescriptions[i]);
   for (size_t i = 0; i < FKeysConfigDescs.size(); ++i) FKeysConfigDescs[i] = Text(assembly::KeysConfigDescriptions[i]);
   // The switch has put the caption back to its translated text, without the version.

@@ -20,6 +20,7 @@
 #include "platform/ui/qtbridge.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <filesystem>
@@ -289,4 +290,62 @@ TEST_F(BuilderLanguages, HintsShowInTheLanguageOnEveryKindOfControl) {
   ASSERT_EQ(form_->Parts().FontBoxes[2]->ItemIndex(), 1);
   EXPECT_EQ(ShownHint(*form_, form_->Parts().FontBoxes[2]), path);
   EXPECT_EQ(ShownHint(*form_, form_->Parts().FontBoxes[3]), fixedSlot);
+}
+
+namespace {
+
+// Each shipped language: how the user chooses it and the book title the window starts with in
+// it.
+struct TLanguageRoad {
+  const char* file;
+  int langId;
+  platform::TRadioButton* wizard::TForm1Parts::*button;
+  std::u16string initialTitle;
+};
+const TLanguageRoad kRoads[] = {
+    {"russian.lng", 1049, &wizard::TForm1Parts::RadioButton5, u"Моя книга"},
+    {"ukrainian.lng", 1058, &wizard::TForm1Parts::RadioButton3, u"Моя книжка"},
+    {"slovak.lng", 1051, &wizard::TForm1Parts::RadioButton2, u"Moja kniha"},
+};
+
+class BuilderLanguageRoads : public BuilderLanguages {
+protected:
+  // The window in the road's language, chosen on the first page.
+  void CreateIn(const TLanguageRoad& road) {
+    Ship();
+    Create();
+    form_->ShowForm();
+    (form_->Parts().*road.button)->SetChecked(true);
+    Next();
+    ASSERT_EQ(localisation::LangManager().CurrentLanguageId(), road.langId);
+  }
+};
+
+}  // namespace
+
+// Adding "Петушок.html" proposes its name and title in place of the language's initial ones;
+// Clear puts the language's own back, and the next file is proposed again.
+TEST_F(BuilderLanguageRoads, TitleIsProposedAndClearedInTheLanguage) {
+  const std::string cockerel = BookFile("Петушок.html");
+  const std::u16string cockerelTitle = u"Петушок";
+  for (const TLanguageRoad& road : kRoads) {
+    SCOPED_TRACE(road.file);
+    ASSERT_NO_FATAL_FAILURE(CreateIn(road));
+    auto& p = form_->Parts();
+    p.rbLiteVersion->SetChecked(true);
+    form_->ShowPage(wizard::pgEmbed);
+    EXPECT_EQ(p.edBookTitle->LineEdit()->text().toStdU16String(), road.initialTitle);
+    services_.ScriptDialog({cockerel});
+    p.BitBtn4->Click();
+    EXPECT_EQ(p.edBookTitle->LineEdit()->text().toStdU16String(), cockerelTitle);
+    EXPECT_EQ(p.edMidletName->Text(), "Petusok");
+    p.BitBtn3->Click();
+    EXPECT_EQ(p.edBookTitle->LineEdit()->text().toStdU16String(), road.initialTitle);
+    EXPECT_EQ(p.edMidletName->Text(), "MyMidlet");
+    services_.ScriptDialog({cockerel});
+    p.BitBtn4->Click();
+    EXPECT_EQ(p.edBookTitle->LineEdit()->text().toStdU16String(), cockerelTitle);
+    form_.reset();
+    localisation::FreeLangManager();
+  }
 }
