@@ -13,6 +13,7 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/notebook.h"
 #include "platform/ui/page.h"
+#include "support/filedialogtexts.h"
 #include "support/shippedlanguages.h"
 #include "support/tempdir.h"
 #include "support/windowlook.h"
@@ -27,6 +28,8 @@
 #include <map>
 
 using shippedlanguages::TShippedFile;
+using testing_support::TDialogTexts;
+using testing_support::WhileFileDialogShows;
 using wizard::testing::BuilderWindowTest;
 namespace fs = std::filesystem;
 
@@ -294,18 +297,35 @@ TEST_F(BuilderLanguages, HintsShowInTheLanguageOnEveryKindOfControl) {
 
 namespace {
 
-// Each shipped language: how the user chooses it and the book title the window starts with in
-// it.
+// Each shipped language: how the user chooses it, the book title the window starts with in
+// it, and the texts of Qt's Open and Save As dialogs as Qt's translation of the language
+// (Debian's qt6-translations-l10n) gives them.
 struct TLanguageRoad {
   const char* file;
   int langId;
   platform::TRadioButton* wizard::TForm1Parts::*button;
   std::u16string initialTitle;
+  TDialogTexts open, save;
 };
 const TLanguageRoad kRoads[] = {
-    {"russian.lng", 1049, &wizard::TForm1Parts::RadioButton5, u"Моя книга"},
-    {"ukrainian.lng", 1058, &wizard::TForm1Parts::RadioButton3, u"Моя книжка"},
-    {"slovak.lng", 1051, &wizard::TForm1Parts::RadioButton2, u"Moja kniha"},
+    {"russian.lng",
+     1049,
+     &wizard::TForm1Parts::RadioButton5,
+     u"Моя книга",
+     {u"Открыть", u"Перейти к:", u"&Имя файла:", u"Типы файлов:", u"&Открыть", u"Отмена"},
+     {u"Сохранить как", u"Перейти к:", u"&Имя файла:", u"Типы файлов:", u"&Сохранить", u"Отмена"}},
+    {"ukrainian.lng",
+     1058,
+     &wizard::TForm1Parts::RadioButton3,
+     u"Моя книжка",
+     {u"Відкрити", u"Перегляд в:", u"&Ім'я файлу:", u"Тип файлів:", u"&Відкрити", u"Скасувати"},
+     {u"Зберегти як", u"Перегляд в:", u"&Ім'я файлу:", u"Тип файлів:", u"&Зберегти", u"Скасувати"}},
+    {"slovak.lng",
+     1051,
+     &wizard::TForm1Parts::RadioButton2,
+     u"Moja kniha",
+     {u"Otvoriť", u"Hľadať v:", u"&Názov súboru:", u"Súbory typu:", u"&Otvoriť", u"Zrušiť"},
+     {u"Uložiť ako", u"Hľadať v:", u"&Názov súboru:", u"Súbory typu:", u"&Uložiť", u"Zrušiť"}},
 };
 
 class BuilderLanguageRoads : public BuilderLanguages {
@@ -322,6 +342,22 @@ protected:
 };
 
 }  // namespace
+
+// Qt's Open and Save As dialogs speak the interface language: the book files' Add button and
+// the build's save dialog.
+TEST_F(BuilderLanguageRoads, FileDialogsSpeakTheLanguage) {
+  for (const TLanguageRoad& road : kRoads) {
+    SCOPED_TRACE(road.file);
+    ASSERT_NO_FATAL_FAILURE(CreateIn(road));
+    form_->Parts().rbLiteVersion->SetChecked(true);
+    form_->ShowPage(wizard::pgEmbed);
+    EXPECT_EQ(WhileFileDialogShows([&] { form_->Parts().BitBtn4->Click(); }), road.open);
+    EXPECT_TRUE(form_->BookFiles().empty());
+    EXPECT_EQ(WhileFileDialogShows([&] { form_->Parts().SaveDialog->Execute(); }), road.save);
+    form_.reset();
+    localisation::FreeLangManager();
+  }
+}
 
 // Adding "Петушок.html" proposes its name and title in place of the language's initial ones;
 // Clear puts the language's own back, and the next file is proposed again.
