@@ -380,6 +380,8 @@ void TForm1::PageManager1GetPriorPage(int currentPage, int& newPage) {
 // Runs each time a page has been shown. A step that shows another page changes what the later
 // steps see; a step that refuses the page ends the run.
 void TForm1::PageManager1PageChanged(TObject* sender) {
+  // A question's balloon belongs to the page that showed it.
+  controls::CloseBalloons();
   // From the fonts page on, every page works with the archive: without it the wizard says why
   // and goes back to the page it came from.
   if (OnPage(TPageStep::NeedsArchive) && !ArchiveLoaded()) {
