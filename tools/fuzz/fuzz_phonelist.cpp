@@ -8,6 +8,7 @@
 #include "assembly/host.h"
 #include "assembly/phonelist.h"
 #include "assembly/phones.h"
+#include "localisation/langmanager.h"
 
 using namespace assembly;
 
@@ -15,6 +16,7 @@ namespace {
 
 struct CountingHost : BuildHost {
   int messages = 0;
+  const platform::TNamedTexts& Texts() const override { return localisation::ProgramTexts(); }
   void ShowMessage(const std::string&, const std::string&, MessageIcon) override { ++messages; }
   void RequestTerminate() override {}
 };
