@@ -211,18 +211,23 @@ std::u32string DecodeUtf8(std::string_view s) {
   return out;
 }
 
+namespace {
+// One character as UTF-16 code units (a surrogate pair past U+FFFF).
+void AppendUtf16(std::u16string& out, char32_t c) {
+  if (c >= 0x10000) {
+    c -= 0x10000;
+    out += static_cast<char16_t>(0xD800 + (c >> 10));
+    out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+  } else {
+    out += static_cast<char16_t>(c);
+  }
+}
+}  // namespace
+
 std::u16string Utf8ToUtf16(std::string_view utf8) {
   std::u16string out;
   out.reserve(utf8.size());
-  for (char32_t c : DecodeUtf8(utf8)) {
-    if (c >= 0x10000) {
-      c -= 0x10000;
-      out += static_cast<char16_t>(0xD800 + (c >> 10));
-      out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(c);
-    }
-  }
+  for (const char32_t c : DecodeUtf8(utf8)) AppendUtf16(out, c);
   return out;
 }
 
@@ -259,16 +264,7 @@ std::u16string ToUtf16(std::string_view bytes, int cp) {
   const CodePage& page = CodePage::Get(cp);
   std::u16string out;
   out.reserve(bytes.size());
-  for (unsigned char b : bytes) {
-    char32_t c = page.ToUnicode(b);
-    if (c >= 0x10000) {
-      c -= 0x10000;
-      out += static_cast<char16_t>(0xD800 + (c >> 10));
-      out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(c);
-    }
-  }
+  for (unsigned char b : bytes) AppendUtf16(out, page.ToUnicode(b));
   return out;
 }
 
