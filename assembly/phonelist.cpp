@@ -4,6 +4,7 @@
 #include "assembly/host.h"
 #include "assembly/phones.h"
 #include "assembly/tables.h"
+#include "assembly/textdecode.h"
 #include "platform/system/codepage.h"
 
 #include <charconv>
@@ -67,8 +68,9 @@ std::string ReadListToken(std::string_view text, std::size_t& pos) {
 
 bool ParsePhonesList(BuildHost& host, std::string_view text, TPHONESLIST& list) {
   bool ok = true;
+  // The tokens are text of the process code page, as the list was read.
   auto fail = [&](const std::string& message) {
-    host.ShowMessage(message, "Error", MessageIcon::Error);
+    host.ShowComposedMessage(platform::TMessage(message, platform::AnsiCodePage()), "Error", MessageIcon::Error);
     host.RequestTerminate();
     ok = false;
   };
@@ -123,8 +125,10 @@ bool ParsePhonesList(BuildHost& host, std::string_view text, TPHONESLIST& list) 
 }
 
 bool LoadPhonesList(BuildHost& host, const std::string& fileName, TPHONESLIST& list) {
-  std::string text;
-  const bool read = LoadFileToString(host, fileName, text);
+  std::string data;
+  const bool read = LoadFileToString(host, fileName, data);
+  // Read as a text book is: a list saved as UTF-8 or UTF-16 in the process code page.
+  const std::string text = DecodeTextFile(std::move(data), platform::AnsiCodePage()).Text;
   const bool parsed = ParsePhonesList(host, text, list);
   return read && parsed;
 }

@@ -28,12 +28,13 @@ using TPHONESLIST = std::vector<TPhonesListEntry>;
 // starts a comment up to the line's end. Empty when none is left.
 std::string ReadListToken(std::string_view text, std::size_t& pos);
 
-// Appends the models of a phone list text. Every error is shown through the host ("Error")
-// followed by a request to end the program; reading goes on to the end. True when there was
-// no error at all.
+// Appends the models of a phone list text of the process code page. Every error is shown
+// through the host ("Error") followed by a request to end the program; reading goes on to the
+// end. True when there was no error at all.
 bool ParsePhonesList(BuildHost& host, std::string_view text, TPHONESLIST& list);
 
-// Reads the phone list file (a file that cannot be read is reported) and parses it.
+// Reads the phone list file (a file that cannot be read is reported) and parses it: a file
+// saved as UTF-8 or UTF-16 is read in the process code page, as text books are.
 bool LoadPhonesList(BuildHost& host, const std::string& fileName, TPHONESLIST& list);
 
 }  // namespace assembly
