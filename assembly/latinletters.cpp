@@ -1,8 +1,10 @@
 #include "assembly/latinletters.h"
 
 #include "assembly/utils.h"
+#include "platform/imaging/letterparts.h"
 #include "platform/system/codepage.h"
 
+#include <optional>
 #include <vector>
 
 namespace assembly {
@@ -11,8 +13,8 @@ namespace {
 
 bool IsCombiningMark(char32_t c) { return c >= 0x300 && c <= 0x36F; }
 
-// A character with the combining marks that follow it: its letter without marks, and
-// whether a diaeresis is among them.
+// A character with the combining marks that follow it: the letter it is made of (itself when
+// it has no marks), and whether a diaeresis is among its marks.
 struct Glyph {
   char32_t Char = 0;
   char32_t Base = 0;
@@ -26,8 +28,13 @@ std::vector<Glyph> GlyphsOf(std::u32string_view text) {
       if (!glyphs.empty() && c == 0x308) glyphs.back().Diaeresis = true;
       continue;
     }
-    const std::u32string d = platform::CanonicalDecomposition(c);
-    glyphs.push_back({c, d.front(), d.find(U'\u0308') != std::u32string::npos});
+    const std::optional<platform::LetterParts> parts = platform::LetterPartsOf(c);
+    if (!parts) {
+      glyphs.push_back({c, c, false});
+      continue;
+    }
+    const bool diaeresis = parts->Marks[0] == platform::kMarkDiaeresis || parts->Marks[1] == platform::kMarkDiaeresis;
+    glyphs.push_back({c, parts->Letter, diaeresis});
   }
   return glyphs;
 }
@@ -60,16 +67,15 @@ std::string_view GreekLetters(char32_t letter, char32_t before, char32_t after, 
   return kGreek[letter - 0x3B1];
 }
 
-// Latin letters without a canonical decomposition, in lower case.
+// Latin letters that are not a letter with marks, in lower case.
 std::string_view OtherLatinLetters(char32_t lower) {
   struct Row {
     char32_t Letter;
     std::string_view Latin;
   };
   static constexpr Row kRows[] = {
-      {U'\u00DF', "ss"}, {U'\u00E6', "ae"}, {U'\u0153', "oe"}, {U'\u00F8', "o"}, {U'\u0142', "l"},
-      {U'\u0111', "d"},  {U'\u00F0', "d"},  {U'\u00FE', "th"}, {U'\u0127', "h"}, {U'\u0140', "l"},
-      {U'\u0167', "t"},  {U'\u0133', "ij"}, {U'\u014B', "n"},
+      {U'\u00DF', "ss"}, {U'\u00E6', "ae"}, {U'\u0153', "oe"}, {U'\u00F0', "d"},
+      {U'\u00FE', "th"}, {U'\u0140', "l"},  {U'\u0133', "ij"}, {U'\u014B', "n"},
   };
   for (const Row& r : kRows)
     if (r.Letter == lower) return r.Latin;

@@ -2,7 +2,6 @@
 
 #include <iconv.h>
 #include <locale.h>
-#include <unicode/unorm2.h>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -309,22 +308,6 @@ std::u32string Unencodable(std::u16string_view text, int cp) {
     decoded += c;
   }
   return UnencodableOf(decoded, cp);
-}
-
-std::u32string CanonicalDecomposition(char32_t c) {
-  UErrorCode status = U_ZERO_ERROR;
-  const UNormalizer2* nfd = unorm2_getNFDInstance(&status);
-  UChar units[32];
-  const int32_t length =
-      U_SUCCESS(status) ? unorm2_getDecomposition(nfd, static_cast<UChar32>(c), units, 32, &status) : -1;
-  if (U_FAILURE(status) || length <= 0) return std::u32string(1, c);
-  std::u32string out;
-  for (int32_t i = 0; i < length; ++i) {
-    char32_t u = units[i];
-    if (u >= 0xD800 && u < 0xDC00 && i + 1 < length) u = 0x10000 + ((u - 0xD800) << 10) + (units[++i] - 0xDC00);
-    out += u;
-  }
-  return out;
 }
 
 char32_t FoldCase(char32_t c) {

@@ -50,9 +50,6 @@ std::string FromUtf16(std::u16string_view text, int cp = AnsiCodePage(), char fa
 std::u32string Unencodable(std::string_view utf8, int cp = AnsiCodePage());
 std::u32string Unencodable(std::u16string_view text, int cp = AnsiCodePage());
 
-// The canonical decomposition of one character (Unicode NFD: a letter followed by its combining
-// marks, "\u010D" -> "c\u030C"), or the character alone when it has none.
-std::u32string CanonicalDecomposition(char32_t c);
 // Simple Unicode case folding of one character, independent of the locale.
 char32_t FoldCase(char32_t c);
 // Whether a character is an upper-case letter, independent of the locale ("\u03A3" is, the

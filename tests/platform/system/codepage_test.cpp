@@ -89,29 +89,6 @@ TEST(CodePage, Utf8ToUtf16) {
   EXPECT_EQ(Utf8ToUtf16(""), u"");
 }
 
-// The decompositions of the Unicode character database, written out by hand.
-TEST(CodePage, CanonicalDecomposition) {
-  struct Case {
-    char32_t c;
-    std::u32string parts;
-  };
-  const Case cases[] = {
-      {U'\u010D', U"c\u030C"},             // č
-      {U'\u00C9', U"E\u0301"},             // É
-      {U'\u01D6', U"u\u0308\u0304"},       // ǖ: two marks
-      {U'\u1EC7', U"e\u0323\u0302"},       // ệ
-      {U'\u03AD', U"\u03B5\u0301"},        // έ
-      {U'\u03B0', U"\u03C5\u0308\u0301"},  // ΰ
-      {U'\u0451', U"\u0435\u0308"},        // ё
-      {U'\u0142', U"\u0142"},              // ł has none
-      {U'\u00DF', U"\u00DF"},              // ß neither
-      {U'\uFB01', U"\uFB01"},              // the ligature fi only a compatibility one
-      {U'a', U"a"},
-      {U'\U0001F4D6', U"\U0001F4D6"},
-  };
-  for (const Case& k : cases) EXPECT_EQ(CanonicalDecomposition(k.c), k.parts) << static_cast<uint32_t>(k.c);
-}
-
 TEST(CodePage, UpperCaseLetters) {
   for (char32_t c : {U'A', U'\u00C9', U'\u0141', U'\u03A3', U'\u0416'}) EXPECT_TRUE(IsUpperCase(c)) << uint32_t(c);
   for (char32_t c : {U'a', U'1', U'\u00DF', U'\u0131', U'\u017F', U'\u03C2', U'\u03C3', U'\u0436', U'\U0001F4D6'})
