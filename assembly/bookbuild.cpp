@@ -136,7 +136,7 @@ void CloseMidlet(const BuildContext& ctx, const TMIDLETCONFIG& c, TZipFile& jar,
   }
   SaveMidlet(jar, basePath + nn + ".jar", basePath + nn + ".jad", [&](int64_t jarSize) {
     return MakeJadText(ctx.ResArchive, c, in, in.MidletName + nn, midlet, in.BookTitle,
-                       FileNameOf(basePath) + nn + ".jar", jarSize);
+                       JarUrlOfName(FileNameOf(basePath) + nn + ".jar"), jarSize);
   });
 }
 
@@ -202,7 +202,7 @@ std::string MakeManifest(const BuildContext& ctx, const TMIDLETCONFIG& c, bool n
                          int midletNumber, const std::string& basePath) {
   const std::string nn = numbered ? IntToStr2(midletNumber) : std::string();
   return MakeManifestText(ctx.ResArchive, c, ctx.Inputs, ctx.Inputs.MidletName + nn,
-                          FileNameOf(basePath) + nn + ".jar");
+                          JarUrlOfName(FileNameOf(basePath) + nn + ".jar"));
 }
 
 PartFit FitPart(const BuildContext& ctx, TZipFile& jar, int k, std::string_view window, TPictureEntries& pictures,

@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libxkbcommon-dev libgl-dev
+  qt6-base-dev libxkbcommon-dev libgl-dev qt6-translations-l10n
   zlib1g-dev libpng-dev libgif-dev libjpeg-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra fonts-liberation
 )

@@ -6,6 +6,7 @@
 #include "assembly/archivecopy.h"
 #include "assembly/bookbuild.h"
 #include "assembly/fullbuild.h"
+#include "assembly/midlettexts.h"
 #include "assembly/phonelist.h"
 #include "assembly/phones.h"
 #include "assembly/sanitisers.h"
@@ -92,7 +93,9 @@ bool TForm1::StartBuild() {
     CollectBuildInputs(inputs);
     const assembly::BuildContext context = MakeBuildContext(inputs);
     const std::string base = BaseFromChosenFile(SaveDialog->FileName());
-    return assembly::BuildFullMidlet(context, false, config, assembly::ExtractNameOnly(base) + ".jar", base).Ok();
+    return assembly::BuildFullMidlet(context, false, config,
+                                     assembly::JarUrlOfName(assembly::ExtractNameOnly(base) + ".jar"), base)
+        .Ok();
   }
   SaveDialog->SetFileName("Version differences.txt");
   if (!SaveDialog->Execute()) return false;

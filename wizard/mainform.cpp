@@ -223,12 +223,15 @@ void TForm1::FormCreate(TObject* /*sender*/) {
 }
 
 void TForm1::SetUpControls() {
-  // The user's data goes to the engine in the process code page; paths stay as the file
-  // system writes them.
-  for (TControl* c : std::initializer_list<TControl*>{edMidletName, edBookTitle, mmIntroText, edTitleLine1,
-                                                      edTitleLine2, edVendor, edJSR75Storage, edStoragePath, edFontPath,
-                                                      mmCustomAttributes, edIgnoreImagesWithNames})
+  // The user's data goes to the engine in the process code page, the titles (which the
+  // midlet stores as UTF-16) in any script; paths stay as the file system writes them.
+  for (TControl* c :
+       std::initializer_list<TControl*>{edMidletName, mmIntroText, edVendor, edJSR75Storage, edStoragePath, edFontPath,
+                                        mmCustomAttributes, edIgnoreImagesWithNames})
     c->SetTextKind(TControl::TTextKind::UserData);
+  for (TControl* c : std::initializer_list<TControl*>{edBookTitle, edTitleLine1, edTitleLine2})
+    c->SetTextKind(TControl::TTextKind::AnyScript);
+  KeepInitialNames();
   lbTextFiles->SetTextKind(TControl::TTextKind::HostPath);
   for (std::size_t k = 1; k <= 5; ++k) FontBoxes[k]->SetTextKind(TControl::TTextKind::HostPath);  // custom font paths
   edCustomHelpFile->SetTextKind(TControl::TTextKind::HostPath);
@@ -320,7 +323,15 @@ void TForm1::CancelBtnClick(TObject* /*sender*/) {
   Close();
 }
 
+void TForm1::KeepInitialNames() {
+  FInitialMidletName = edMidletName->Text();
+  FInitialBookTitle = edBookTitle->Text();
+}
+
 void TForm1::lcMainLanguageChanged(TObject* sender) {
+  // The switch has given every translated property its text in the new language (a window
+  // translated while it loads keeps them when it is created).
+  if (sender == lcMain && edMidletName != nullptr && edBookTitle != nullptr) KeepInitialNames();
   for (size_t i = 0; i < FCoreDescs.size(); ++i) FCoreDescs[i] = Text(assembly::CoreDescriptions[i]);
   for (size_t i = 0; i < FKeysConfigDescs.size(); ++i) FKeysConfigDescs[i] = Text(assembly::KeysConfigDescriptions[i]);
   // The switch has put the caption back to its translated text, without the version.
@@ -375,6 +386,8 @@ void TForm1::PageManager1GetPriorPage(int currentPage, int& newPage) {
 // Runs each time a page has been shown. A step that shows another page changes what the later
 // steps see; a step that refuses the page ends the run.
 void TForm1::PageManager1PageChanged(TObject* sender) {
+  // A question's balloon belongs to the page that showed it.
+  controls::CloseBalloons();
   // From the fonts page on, every page works with the archive: without it the wizard says why
   // and goes back to the page it came from.
   if (OnPage(TPageStep::NeedsArchive) && !ArchiveLoaded()) {

@@ -11,6 +11,7 @@
 #include "platform/ui/application.h"
 #include "support/fakeservices.h"
 #include "support/russianlocale.h"
+#include "support/filedialogtexts.h"
 #include "support/shippedlanguages.h"
 #include "support/tempdir.h"
 #include "support/windowlook.h"
@@ -247,4 +248,21 @@ TEST_F(GlyphkilnLanguages, ASaveIntoAReadOnlyFolderIsRefusedInTheLanguage) {
     EXPECT_EQ(services_.messages[0].icon, platform::TMsgIcon::Information);
     EXPECT_TRUE(fs::exists(at / "font.fnt"));
   }
+}
+
+// The Create button's save dialog speaks the chosen language (Qt's Polish translation, from
+// Debian's qt6-translations-l10n), and English again after English is chosen.
+TEST_F(GlyphkilnLanguages, TheSaveDialogSpeaksTheLanguage) {
+  TForm1& f = *form_;
+  f.ShowForm();
+  f.Parts().ComboBox2->UserSelect(4);
+  ASSERT_EQ(localisation::LangManager().CurrentLanguageId(), 1045);
+  const testing_support::TDialogTexts polish{u"Zachowaj jako",  u"Szukaj w:", u"Nazwa &pliku:",
+                                             u"Pliki rodzaju:", u"&Zachowaj", u"Anuluj"};
+  EXPECT_EQ(testing_support::WhileFileDialogShows([&] { f.Parts().BitBtn3->Click(); }), polish);
+  f.Parts().ComboBox2->UserSelect(0);
+  const testing_support::TDialogTexts english{u"Save As",        u"Look in:", u"File &name:",
+                                              u"Files of type:", u"&Save",    u"Cancel"};
+  EXPECT_EQ(testing_support::WhileFileDialogShows([&] { f.Parts().BitBtn3->Click(); }), english);
+  EXPECT_TRUE(services_.messages.empty());
 }
