@@ -116,7 +116,7 @@ public:
       if (!ReadFileToString(paths_[i], data)) continue;
       if (IsHtmlFile(paths_[i])) {
         TPictureList none;
-        HtmlToText(data, none, FolderOf(paths_[i]), list);
+        HtmlToText(data, none, FolderOf(paths_[i]), list, &listings_);
       }
       read_[i] = std::move(data);
     }
@@ -140,7 +140,7 @@ public:
         if (const std::optional<bool> done = pool_->Take(picture, png, host_)) return *done;
       return convert_(picture, png, host_);
     };
-    return HtmlToText(std::move(data), pictures, FolderOf(path), convertHere);
+    return HtmlToText(std::move(data), pictures, FolderOf(path), convertHere, &listings_);
   }
 
 private:
@@ -149,6 +149,7 @@ private:
   const unsigned threads_;
   std::vector<std::string> paths_;
   std::vector<std::optional<std::string>> read_;
+  FolderListings listings_;  // the picture folders, listed once for the book
   std::optional<PicturePool> pool_;
 };
 

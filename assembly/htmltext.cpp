@@ -1,6 +1,5 @@
 #include "assembly/htmltext.h"
 
-#include "assembly/findfile.h"
 #include "assembly/normalize.h"
 #include "assembly/pictureformats.h"
 #include "assembly/textpaths.h"
@@ -71,8 +70,9 @@ std::string PictureSource(const std::vector<std::string>& words, const std::vect
 // One pass over an HTML document, collecting its text and title.
 class HtmlReader {
 public:
-  HtmlReader(std::string html, TPictureList& pictures, const std::string& folder, const PictureConverter& convert)
-      : html_(std::move(html)), pictures_(pictures), folder_(folder), convert_(convert) {
+  HtmlReader(std::string html, TPictureList& pictures, const std::string& folder, const PictureConverter& convert,
+             FolderListings& listings)
+      : html_(std::move(html)), pictures_(pictures), folder_(folder), convert_(convert), listings_(listings) {
     // A UTF-8 byte-order mark declares the charset as a meta tag does.
     if (html_.starts_with("\xEF\xBB\xBF")) {
       html_.erase(0, 3);
@@ -164,7 +164,7 @@ private:
 
   void Picture(const std::string& source) {
     if (source.empty()) return;
-    const std::string path = FindFileIgnoringCase(folder_, source);
+    const std::string path = listings_.Find(folder_, source);
     if (path.empty() || PictureFormatOf(path) == nullptr) return;
     std::string png;
     if (convert_ && convert_(path, png)) {
@@ -220,6 +220,7 @@ private:
   TPictureList& pictures_;
   const std::string& folder_;
   const PictureConverter& convert_;
+  FolderListings& listings_;
   std::size_t p_ = 0;
   std::string out_, title_;
   int skipDepth_ = 0;
@@ -257,8 +258,9 @@ void DecodeHtmlEntities(std::string& text) {
 }
 
 std::string HtmlToText(std::string html, TPictureList& pictures, const std::string& folder,
-                       const PictureConverter& convert) {
-  return HtmlReader(std::move(html), pictures, folder, convert).Read();
+                       const PictureConverter& convert, FolderListings* listings) {
+  FolderListings own;
+  return HtmlReader(std::move(html), pictures, folder, convert, listings ? *listings : own).Read();
 }
 
 }  // namespace assembly

@@ -1,6 +1,8 @@
 // The conversion of HTML to plain book text with picture markers.
 #pragma once
 
+#include "assembly/findfile.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,7 +25,8 @@ void DecodeHtmlEntities(std::string& text);
 
 // The plain book text of an HTML document. Pictures are looked up in `folder` (the HTML file's
 // folder, with its trailing '/'), converted and appended to `pictures`; each leaves its marker.
+// The folders are listed through `listings` (the build's), or through listings of this call.
 std::string HtmlToText(std::string html, TPictureList& pictures, const std::string& folder,
-                       const PictureConverter& convert);
+                       const PictureConverter& convert, FolderListings* listings = nullptr);
 
 }  // namespace assembly
