@@ -22,6 +22,23 @@ public:
   using EZipFileError::EZipFileError;
 };
 
+// An archive whose entries overlap one another or its directory ("overlapped components"):
+// several entries made of the same bytes. `EntryName` is the first entry found overlapping.
+class EZipOverlapError : public EZipFileError {
+public:
+  explicit EZipOverlapError(std::string entryName);
+  const std::string& EntryName() const { return entryName_; }
+
+private:
+  std::string entryName_;
+};
+
+// A ZIP64 archive (ZIP64 end records), which this format does not hold.
+class EZip64Error : public EZipFileError {
+public:
+  EZip64Error();
+};
+
 constexpr uint32_t kLocalFileSignature = 0x04034B50;
 constexpr uint32_t kFileHeaderSignature = 0x02014B50;
 constexpr uint32_t kEndOfCentralDirSignature = 0x06054B50;

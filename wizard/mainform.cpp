@@ -4,6 +4,7 @@
 #include "assembly/phones.h"
 #include "assembly/tables.h"
 #include "assembly/utils.h"
+#include "assembly/zipfile.h"
 #include "controls/htmlhelp.h"
 #include "localisation/escape.h"
 #include "localisation/langmanager.h"
@@ -241,9 +242,8 @@ void TForm1::LoadArchive() {
   try {
     FResArchive = std::make_unique<assembly::TZipFile>();
     FResArchive->LoadFromFile(ArchivePath());
-  } catch (const std::exception& e) {
-    FResArchive.reset();
-    Application().MessageBox(ArchiveProblem(e), Application().Title(), TMsgIcon::Error);
+  } catch (const std::exception&) {
+    ShowArchiveProblem(std::current_exception());
   }
 }
 
@@ -262,23 +262,54 @@ void TForm1::LoadFontCatalogue() {
   if (!FResArchive) return;
   try {
     assembly::BuildFontCatalogue(*FResArchive, FFontCatalogue);
-  } catch (const std::exception& e) {
-    FResArchive.reset();
+  } catch (const std::exception&) {
     FFontCatalogue = {};
-    Application().MessageBox(ArchiveProblem(e), Application().Title(), TMsgIcon::Error);
+    ShowArchiveProblem(std::current_exception());
   }
 }
 
 std::string TForm1::ArchivePath() const { return ProgramDir() + "quirewright.dat"; }
 
-TMessage TForm1::ArchiveProblem(const std::exception& e) const {
+namespace {
+
+// Why an archive cannot be used: a named text where the archive's fault has one.
+TMessage ArchiveFaultOf(const std::exception& e) {
+  if (const auto* overlap = dynamic_cast<const assembly::EZipOverlapError*>(&e))
+    return TMessage(TForm1::Text("ZipEntriesOverlap"), InterfaceCodePage())
+        .Own(" \"" + overlap->EntryName() + "\"", AnsiCodePage());
+  if (dynamic_cast<const assembly::EZip64Error*>(&e))
+    return TMessage(TForm1::Text("ZipArchiveIsZip64"), InterfaceCodePage());
+  return MessageOf(e);
+}
+
+}  // namespace
+
+TMessage TForm1::ArchiveFault() const {
+  if (!FArchiveError) return {};
+  try {
+    std::rethrow_exception(FArchiveError);
+  } catch (const std::exception& e) {
+    return ArchiveFaultOf(e);
+  } catch (...) {}
+  return {};
+}
+
+void TForm1::ShowArchiveProblem(std::exception_ptr error) {
+  FResArchive.reset();
+  FArchiveError = std::move(error);
   TMessage text("The resource archive \"", AnsiCodePage());
-  return text.Path(ArchivePath()).Own("\" cannot be used: ", AnsiCodePage()).Append(MessageOf(e));
+  text.Path(ArchivePath()).Own("\" cannot be used: ", AnsiCodePage()).Append(ArchiveFault());
+  Application().MessageBox(text, Application().Title(), TMsgIcon::Error);
 }
 
 bool TForm1::ArchiveLoaded() {
   if (FResArchive) return true;
-  Message("Nothing can be built without the resource archive \"" + ArchivePath() + "\".", "Error", TMsgIcon::Error);
+  TMessage text("Nothing can be built without the resource archive \"", AnsiCodePage());
+  text.Path(ArchivePath());
+  const TMessage fault = ArchiveFault();
+  if (fault.Empty()) text.Own("\".", AnsiCodePage());
+  else text.Own("\": ", AnsiCodePage()).Append(fault);
+  Application().MessageBox(text, "Error", TMsgIcon::Error);
   return false;
 }
 

@@ -149,10 +149,13 @@ private:
   // The last message of a failed trial build, not shown again while trial builds fail the same
   // way.
   std::string FTrialBuildFault;
-  // The resource archive beside the program, and a start-up message about it.
+  // The resource archive beside the program; why it cannot be used (FArchiveError, kept from
+  // start-up), told in the language of the moment; the start-up message about it.
   std::string ArchivePath() const;
-  platform::TMessage ArchiveProblem(const std::exception& e) const;
-  // True when the archive was loaded at start-up; else says that nothing can be built.
+  std::exception_ptr FArchiveError;
+  platform::TMessage ArchiveFault() const;
+  void ShowArchiveProblem(std::exception_ptr error);
+  // True when the archive was loaded at start-up; else says that nothing can be built, and why.
   bool ArchiveLoaded();
 
   // --- start-up, Cancel/Finish, language ---
