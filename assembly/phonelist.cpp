@@ -2,9 +2,12 @@
 
 #include "assembly/booktext.h"
 #include "assembly/host.h"
+#include "assembly/midletconfig.h"
 #include "assembly/phones.h"
 #include "assembly/tables.h"
 #include "platform/system/codepage.h"
+#include "platform/system/message.h"
+#include "platform/system/uilanguage.h"
 
 #include <charconv>
 
@@ -43,17 +46,126 @@ std::string Quoted(const std::string& s) {
   return "\"" + shown + "\"";
 }
 
+// The line of a place in a text, for places asked for in order: CR, LF and CR LF each end a
+// line; the first line is 1.
+class LineCounter {
+public:
+  explicit LineCounter(std::string_view text) : text_(text) {}
+  int LineOf(std::size_t place) {
+    for (; at_ < place && at_ < text_.size(); ++at_)
+      if (text_[at_] == '\n' || (text_[at_] == '\r' && (at_ + 1 == text_.size() || text_[at_ + 1] != '\n'))) ++line_;
+    return line_;
+  }
+
+private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+  int line_ = 1;
+};
+
+// One pass over a phone list text. Each error is shown with the file and the line of the
+// token it is about (of the model, for a token that is missing).
+class ListReader {
+public:
+  ListReader(BuildHost& host, const NamedTexts& texts, const std::string& fileName, std::string_view text)
+      : host_(host), texts_(texts), fileName_(fileName), text_(text), lines_(text) {}
+
+  bool Read(TPHONESLIST& list) {
+    const std::size_t before = list.size();
+    for (;;) {
+      const Token model = Next(0);
+      if (model.Text.empty()) break;
+      ReadModel(model, list.emplace_back());
+    }
+    if (list.size() == before) Fail("No models found in list file.", 0);
+    return ok_;
+  }
+
+private:
+  struct Token {
+    std::string Text;
+    int Line;
+  };
+
+  // The next token, placed on its own line, or on `modelLine` when it is empty.
+  Token Next(int modelLine) {
+    std::size_t quote = 0;
+    Token token{ReadListToken(text_, pos_, &quote), modelLine};
+    if (!token.Text.empty()) token.Line = lines_.LineOf(quote);
+    return token;
+  }
+
+  // `line` 0: the file as a whole.
+  void Fail(const std::string& message, int line) {
+    const int cp = platform::AnsiCodePage();
+    const int ui = platform::InterfaceCodePage();
+    platform::TMessage text(message, cp);
+    text.Own("\r\n", cp).Own(texts_.TextByName("PhonesListPlace"), ui).Own(" \"", cp).Path(fileName_).Own("\"", cp);
+    if (line > 0) text.Own(", ", cp).Own(texts_.TextByName("PhonesListLine"), ui).Own(" " + std::to_string(line), cp);
+    host_.ShowComposedMessage(text.Own(".", cp), "Error", MessageIcon::Error);
+    ok_ = false;
+  }
+
+  void ReadModel(const Token& model, TPhonesListEntry& entry) {
+    const std::string upperModel = platform::UpperCase(model.Text);
+    int row = -1;
+    for (int r = 0; r < kPhoneModelCount && row < 0; ++r)
+      if (platform::UpperCase(PhoneTable[static_cast<std::size_t>(r)].Name) == upperModel) row = r;
+    if (row < 0) Fail("Unrecognized token in list file: " + Quoted(model.Text), model.Line);
+    else entry.Row = row;
+
+    const Token keys = Next(model.Line);
+    if (keys.Text.empty()) Fail("Keys config not specified for model: " + Quoted(model.Text), keys.Line);
+    const std::string upperKeys = platform::UpperCase(keys.Text);
+    int layout = -1;
+    for (int k = 0; k < kListKeyLayouts && layout < 0; ++k)
+      if (platform::UpperCase(KeysConfigNames[static_cast<std::size_t>(k)]) == upperKeys) layout = k;
+    if (layout < 0) Fail("Unrecognized token in list file: " + Quoted(keys.Text), keys.Line);
+    else entry.KeysConfig = static_cast<uint8_t>(layout);
+
+    ReadNumber(model, "JAR size limit", 64, entry.JarLimitKB);
+    ReadQuality(model, entry);
+    ReadNumber(model, "Max Image Width", 64, entry.MaxWidth);
+    ReadNumber(model, "Max Image Height", 32, entry.MaxHeight);
+  }
+
+  void ReadNumber(const Token& model, const std::string& what, int32_t least, int32_t& value) {
+    const Token token = Next(model.Line);
+    if (token.Text.empty()) Fail(what + " not specified for model: " + Quoted(model.Text), token.Line);
+    if (!ToInt(token.Text, value) || value < least)
+      Fail("Invalid " + what + " specified for model: " + Quoted(model.Text), token.Line);
+  }
+
+  void ReadQuality(const Token& model, TPhonesListEntry& entry) {
+    const Token quality = Next(model.Line);
+    if (quality.Text.empty()) Fail("Images Quality not specified for model: " + Quoted(model.Text), quality.Line);
+    else if (quality.Text == "IC_NONE") entry.Quality = 0;
+    else if (quality.Text == "IC_BW") entry.Quality = 1;
+    else if (quality.Text == "IC_16") entry.Quality = 2;
+    else if (quality.Text == "IC_64") entry.Quality = 3;
+    else Fail("Invalid images quality specified for model: " + Quoted(model.Text), quality.Line);
+  }
+
+  BuildHost& host_;
+  const NamedTexts& texts_;
+  const std::string& fileName_;
+  std::string_view text_;
+  LineCounter lines_;
+  std::size_t pos_ = 0;
+  bool ok_ = true;
+};
+
 }  // namespace
 
-std::string ReadListToken(std::string_view text, std::size_t& pos) {
+std::string ReadListToken(std::string_view text, std::size_t& pos, std::size_t* quote) {
   for (;;) {
     while (pos < text.size() && text[pos] != '"' && text[pos] != ';') ++pos;
-    if (pos >= text.size()) return std::string();
-    if (text[pos] == ';') {
+    if (pos < text.size() && text[pos] == ';') {
       while (pos < text.size() && text[pos] != '\r' && text[pos] != '\n') ++pos;
-      if (pos >= text.size()) return std::string();
       continue;
     }
+    if (quote) *quote = pos;
+    if (pos >= text.size()) return std::string();
     const std::size_t start = ++pos;
     while (pos < text.size() && text[pos] != '"') ++pos;
     std::size_t end = pos;
@@ -65,68 +177,21 @@ std::string ReadListToken(std::string_view text, std::size_t& pos) {
   }
 }
 
-bool ParsePhonesList(BuildHost& host, std::string_view text, TPHONESLIST& list) {
-  bool ok = true;
-  auto fail = [&](const std::string& message) {
-    host.ShowMessage(message, "Error", MessageIcon::Error);
-    host.RequestTerminate();
-    ok = false;
-  };
-  const std::size_t before = list.size();
-  std::size_t pos = 0;
-  for (;;) {
-    const std::string model = ReadListToken(text, pos);
-    if (model.empty()) break;
-    TPhonesListEntry& entry = list.emplace_back();
-
-    const std::string upperModel = platform::UpperCase(model);
-    int row = -1;
-    for (int r = 0; r < kPhoneModelCount && row < 0; ++r)
-      if (platform::UpperCase(PhoneTable[static_cast<std::size_t>(r)].Name) == upperModel) row = r;
-    if (row < 0) fail("Unrecognized token in list file: " + Quoted(model));
-    else entry.Row = row;
-
-    const std::string keys = ReadListToken(text, pos);
-    if (keys.empty()) fail("Keys config not specified for model: " + Quoted(model));
-    const std::string upperKeys = platform::UpperCase(keys);
-    int layout = -1;
-    for (int k = 0; k < kListKeyLayouts && layout < 0; ++k)
-      if (platform::UpperCase(KeysConfigNames[static_cast<std::size_t>(k)]) == upperKeys) layout = k;
-    if (layout < 0) fail("Unrecognized token in list file: " + Quoted(keys));
-    else entry.KeysConfig = static_cast<uint8_t>(layout);
-
-    const std::string jar = ReadListToken(text, pos);
-    if (jar.empty()) fail("JAR size limit not specified for model: " + Quoted(model));
-    if (!ToInt(jar, entry.JarLimitKB) || entry.JarLimitKB < 64)
-      fail("Invalid JAR size limit specified for model: " + Quoted(model));
-
-    const std::string quality = ReadListToken(text, pos);
-    if (quality.empty()) fail("Images Quality not specified for model: " + Quoted(model));
-    else if (quality == "IC_NONE") entry.Quality = 0;
-    else if (quality == "IC_BW") entry.Quality = 1;
-    else if (quality == "IC_16") entry.Quality = 2;
-    else if (quality == "IC_64") entry.Quality = 3;
-    else fail("Invalid images quality specified for model: " + Quoted(model));
-
-    const std::string width = ReadListToken(text, pos);
-    if (width.empty()) fail("Max Image Width not specified for model: " + Quoted(model));
-    if (!ToInt(width, entry.MaxWidth) || entry.MaxWidth < 64)
-      fail("Invalid Max Image Width specified for model: " + Quoted(model));
-
-    const std::string height = ReadListToken(text, pos);
-    if (height.empty()) fail("Max Image Height not specified for model: " + Quoted(model));
-    if (!ToInt(height, entry.MaxHeight) || entry.MaxHeight < 32)
-      fail("Invalid Max Image Height specified for model: " + Quoted(model));
-  }
-  if (list.size() == before) fail("No models found in list file.");
-  return ok;
+bool ParsePhonesList(BuildHost& host, const NamedTexts& texts, const std::string& fileName, std::string_view text,
+                     TPHONESLIST& list) {
+  return ListReader(host, texts, fileName, text).Read(list);
 }
 
-bool LoadPhonesList(BuildHost& host, const std::string& fileName, TPHONESLIST& list) {
+bool LoadPhonesList(BuildHost& host, const NamedTexts& texts, const std::string& fileName, TPHONESLIST& list) {
   std::string text;
-  const bool read = LoadFileToString(host, fileName, text);
-  const bool parsed = ParsePhonesList(host, text, list);
-  return read && parsed;
+  if (!ReadFileToString(fileName, text)) {
+    const int cp = platform::AnsiCodePage();
+    platform::TMessage message(texts.TextByName("UnableToOpenListOfPhones"), platform::InterfaceCodePage());
+    host.ShowComposedMessage(message.Own(" \"", cp).Path(fileName).Own("\"", cp),
+                             texts.TextByName("UnableToOpenListOfPhonesTitle"), MessageIcon::Error);
+    return false;
+  }
+  return ParsePhonesList(host, texts, fileName, text, list);
 }
 
 }  // namespace assembly

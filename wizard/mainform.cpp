@@ -17,6 +17,7 @@
 #include "platform/ui/radiobutton.h"
 #include "wizard/batchnames.h"
 #include "wizard/batchplan.h"
+#include "wizard/buildrecord.h"
 #include "wizard/settingsvalues.h"
 
 #include <QImage>
@@ -424,7 +425,9 @@ void TForm1::PageManager1PageChanged(TObject* sender) {
   if (OnPage(TPageStep::JarSize)) FFontsPage->ShowJarSizeLabel();
   tcAdvancedOptions->SetActivePageIndex(0);
   if (OnPage(TPageStep::Build)) {
-    ShowPage(StartBuild() ? pgFinish : pgAdvancedOptions);
+    FPhonesListRefused = false;
+    const bool built = StartBuild();
+    ShowPage(built ? pgFinish : FPhonesListRefused ? pgPhoneModel : pgAdvancedOptions);
     PageManager1PageChanged(sender);
     return;
   }
@@ -546,18 +549,15 @@ void TForm1::SetUpPhoneModelPage(bool restored) {
 }
 
 // Lite or tiny for a list of phones: the fonts page works with the smallest JAR limit of the
-// list (at most 64 KB).
+// list (at most 64 KB). A list that cannot be read or holds errors has been reported (with
+// its file and line): the user mends it on the phone model page.
 bool TForm1::RefuseMissingPhonesList() {
   if (!OnPage(TPageStep::RefuseMissingPhonesList) || rbFullVersion->Checked() || !IsListRow()) return false;
-  if (FileExists(FSettings->PhonesListFile())) {
-    assembly::TPHONESLIST list;
-    assembly::LoadPhonesList(*this, FSettings->PhonesListFile(), list);
+  assembly::TPHONESLIST list;
+  if (assembly::LoadPhonesList(*this, ProgramTexts(), FSettings->PhonesListFile(), list)) {
     spJARLimit->SetValue(PhonesListJarLimitKB(list));
     return false;
   }
-  TMessage text(Text("UnableToOpenListOfPhones"), InterfaceCodePage());
-  Application().MessageBox(text.Own(" \"", AnsiCodePage()).Path(FSettings->PhonesListFile()).Own("\"", AnsiCodePage()),
-                           Text("UnableToOpenListOfPhonesTitle"), TMsgIcon::Error);
   ShowPage(pgPhoneModel);
   return true;
 }

@@ -149,6 +149,8 @@ private:
   // The last message of a failed trial build, not shown again while trial builds fail the same
   // way.
   std::string FTrialBuildFault;
+  // The last build was refused for its phone list's errors.
+  bool FPhonesListRefused = false;
   // The resource archive beside the program; why it cannot be used (FArchiveError, kept from
   // start-up), told in the language of the moment; the start-up message about it.
   std::string ArchivePath() const;

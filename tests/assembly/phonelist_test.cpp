@@ -8,22 +8,29 @@
 namespace assembly {
 namespace {
 
+constexpr const char* kListFile = "/lists/phones.txt";
+
 struct Parsed {
   TPHONESLIST list;
-  std::vector<std::string> messages;
+  std::vector<std::string> messages;  // without the place
+  std::vector<std::string> places;    // the second line of each message
   bool ok;
 };
 
+// The named texts stand as "<name>" (FakeTexts).
 Parsed Parse(const std::string& text) {
   testing::RecordingHost host;
   Parsed p;
-  p.ok = ParsePhonesList(host, text, p.list);
+  p.ok = ParsePhonesList(host, testing::FakeTexts(), kListFile, text, p.list);
   for (const auto& m : host.messages) {
     EXPECT_EQ(m.caption, "Error");
     EXPECT_EQ(m.icon, MessageIcon::Error);
-    p.messages.push_back(m.text);
+    const std::size_t br = m.text.find("\r\n");
+    p.messages.push_back(m.text.substr(0, br));
+    p.places.push_back(br == std::string::npos ? std::string() : m.text.substr(br + 2));
   }
-  EXPECT_EQ(host.terminateRequests, static_cast<int>(p.messages.size()));
+  // The program goes on: the user mends the file.
+  EXPECT_EQ(host.terminateRequests, 0);
   EXPECT_EQ(p.ok, p.messages.empty());
   return p;
 }
@@ -153,6 +160,38 @@ TEST(ParsePhonesList, Errors) {
     const Parsed p = Parse(c.text);
     EXPECT_EQ(p.messages, c.messages) << c.text.substr(0, 200);
     EXPECT_EQ(p.list.size(), c.entries) << c.text.substr(0, 200);
+    for (const std::string& place : p.places)
+      EXPECT_TRUE(place.starts_with("<PhonesListPlace> \"/lists/phones.txt\"")) << place;
+  }
+}
+
+// Each message names the file and the line of the token it is about; a missing token is
+// placed on its model's line. CR LF, LF and CR each end a line.
+TEST(ParsePhonesList, ErrorsNameTheFileAndTheLine) {
+  const std::string keys = "\"Nokia phones keys config\"";
+  const std::string at = "<PhonesListPlace> \"/lists/phones.txt\", <PhonesListLine> ";
+  struct Case {
+    std::string text;
+    std::vector<std::string> messages;  // whole
+  } cases[] = {
+      {"; phones\r\n" + kNokia + "\"Nokia 9999\" " + keys + " \"128\" \"IC_64\" \"128\" \"128\"\r\n",
+       {"Unrecognized token in list file: \"Nokia 9999\"\r\n" + at + "3."}},
+      {"\n\r\"Nokia 6230\"\r" + keys + "\n\"128\" \"IC_64\"\r\n\r\n\"12\"\n\"128\"",
+       {"Invalid Max Image Width specified for model: \"Nokia 6230\"\r\n" + at + "7."}},
+      {"\"Nokia\r\n6230\" " + keys + " \"128\"\r\n\"IC_65\"\r\n\"128\"",
+       {"Unrecognized token in list file: \"Nokia??6230\"\r\n" + at + "1.",
+        "Invalid images quality specified for model: \"Nokia??6230\"\r\n" + at + "3.",
+        "Max Image Height not specified for model: \"Nokia??6230\"\r\n" + at + "1.",
+        "Invalid Max Image Height specified for model: \"Nokia??6230\"\r\n" + at + "1."}},
+      {"; no models\r\n", {"No models found in list file.\r\n<PhonesListPlace> \"/lists/phones.txt\"."}},
+  };
+  for (const Case& c : cases) {
+    testing::RecordingHost host;
+    TPHONESLIST list;
+    EXPECT_FALSE(ParsePhonesList(host, testing::FakeTexts(), kListFile, c.text, list));
+    std::vector<std::string> messages;
+    for (const auto& m : host.messages) messages.push_back(m.text);
+    EXPECT_EQ(messages, c.messages) << c.text;
   }
 }
 
@@ -162,16 +201,17 @@ TEST(LoadPhonesList, ReadsTheFileAndReportsAMissingOne) {
   testing_support::WriteFile(file, kNokia + kNokia);
   testing::RecordingHost host;
   TPHONESLIST list;
-  EXPECT_TRUE(LoadPhonesList(host, file, list));
+  EXPECT_TRUE(LoadPhonesList(host, testing::FakeTexts(), file, list));
   EXPECT_EQ(list.size(), 2u);
   EXPECT_TRUE(host.messages.empty());
 
   testing::RecordingHost missing;
   TPHONESLIST none;
-  EXPECT_FALSE(LoadPhonesList(missing, dir.File("none.txt"), none));
-  ASSERT_EQ(missing.messages.size(), 2u);
-  EXPECT_EQ(missing.messages[0].caption, "Fatal error");
-  EXPECT_EQ(missing.messages[1].text, "No models found in list file.");
+  EXPECT_FALSE(LoadPhonesList(missing, testing::FakeTexts(), dir.File("none.txt"), none));
+  ASSERT_EQ(missing.messages.size(), 1u);
+  EXPECT_EQ(missing.messages[0].text, "<UnableToOpenListOfPhones> \"" + dir.File("none.txt") + "\"");
+  EXPECT_EQ(missing.messages[0].caption, "<UnableToOpenListOfPhonesTitle>");
+  EXPECT_EQ(missing.terminateRequests, 0);
   EXPECT_TRUE(none.empty());
 }
 
