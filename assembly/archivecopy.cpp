@@ -104,12 +104,14 @@ void SaveMidlet(TZipFile& jar, const std::string& jarPath, const std::string& ja
 }
 
 void ReportBuildError(BuildHost& host, const std::exception& error) {
+  const platform::TNamedTexts& texts = host.Texts();
   if (dynamic_cast<const EUnreadableFile*>(&error) != nullptr) {
-    host.ShowComposedMessage(platform::MessageOf(error), "Fatal error", MessageIcon::Error);
+    host.ShowComposedMessage(platform::MessageOf(error, texts), texts.TextByName("FatalErrorTitle"),
+                             MessageIcon::Error);
     host.RequestTerminate();
     return;
   }
-  host.ShowComposedMessage(platform::MessageOf(error), "Error", MessageIcon::Error);
+  host.ShowComposedMessage(platform::MessageOf(error, texts), texts.TextByName("ErrorTitle"), MessageIcon::Error);
 }
 
 }  // namespace assembly

@@ -44,8 +44,8 @@ void AddCustomHelp(const std::string& fileName, TZipFile& jar);
 void SaveMidlet(TZipFile& jar, const std::string& jarPath, const std::string& jadPath,
                 const std::function<std::string(int64_t jarSize)>& jadText);
 
-// Shows a failed build's message through the host (error icon, title "Error"; for
-// EUnreadableFile "Fatal error" and the program is asked to end).
+// Shows a failed build's message through the host, in the host's language (error icon, title
+// "ErrorTitle"; for EUnreadableFile "FatalErrorTitle" and the program is asked to end).
 void ReportBuildError(BuildHost& host, const std::exception& error);
 
 }  // namespace assembly

@@ -26,27 +26,18 @@ constexpr std::size_t kPartLength = 8192;
 // Longest marker that a cut is kept out of: the start, a number, ".png" and the end.
 constexpr std::size_t kMarkerSpan = 32;
 
-std::string Text(const BuildContext& ctx, std::string_view name) { return ctx.Texts.TextByName(name); }
+// What the build shows (messages, titles, the status line) takes its texts from the host.
+std::string Text(const BuildContext& ctx, std::string_view name) { return ctx.Host.Texts().TextByName(name); }
 
 // Passes everything on and notes whether the program was asked to end.
-class WatchingHost : public BuildHost {
+class WatchingHost : public ForwardingHost {
 public:
-  explicit WatchingHost(BuildHost& host) : host_(host) {}
-  void ShowMessage(const std::string& t, const std::string& c, MessageIcon i) override {
-    host_.ShowMessage(t, c, i);
-  }
+  using ForwardingHost::ForwardingHost;
   void RequestTerminate() override {
     Terminated = true;
-    host_.RequestTerminate();
+    ForwardingHost::RequestTerminate();
   }
-  void SetProgress(int position, int max) override { host_.SetProgress(position, max); }
-  void SetStatus(const std::string& text) override { host_.SetStatus(text); }
-  void ProcessMessages() override { host_.ProcessMessages(); }
-  void SetWindowEnabled(bool enabled) override { host_.SetWindowEnabled(enabled); }
   bool Terminated = false;
-
-private:
-  BuildHost& host_;
 };
 
 // The midlet cannot hold even its first part: reported, and the program ends.

@@ -51,9 +51,11 @@ std::string DecodeTextBook(BuildHost& host, const std::string& path, std::string
 // takes each result in turn (Take waits for it) and makes its host calls.
 class PicturePool {
 public:
-  PicturePool(std::vector<std::string> paths, const HostedPictureConverter& convert, unsigned threads)
-      : convert_(convert), jobs_(paths.size()) {
-    for (std::size_t i = 0; i < paths.size(); ++i) jobs_[i].Path = std::move(paths[i]);
+  PicturePool(std::vector<std::string> paths, const HostedPictureConverter& convert, unsigned threads,
+              const platform::TNamedTexts& texts)
+      : convert_(convert) {
+    jobs_.reserve(paths.size());
+    for (std::string& path : paths) jobs_.push_back(Job{std::move(path), false, {}, DeferredHost(texts)});
     pool_.emplace(
         jobs_.size(),
         [this](std::size_t i) { jobs_[i].Converted = convert_(jobs_[i].Path, jobs_[i].Png, jobs_[i].Host); }, threads);
@@ -120,7 +122,7 @@ public:
       }
       read_[i] = std::move(data);
     }
-    if (!listed.empty()) pool_.emplace(std::move(listed), convert_, threads_);
+    if (!listed.empty()) pool_.emplace(std::move(listed), convert_, threads_, host_.Texts());
   }
 
   // The text of file `i`, an HTML file converted with its pictures added to `pictures`.

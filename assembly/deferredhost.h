@@ -9,9 +9,11 @@
 namespace assembly {
 
 // Keeps the host calls of work done on another thread, for the calling thread to make them
-// in order (Replay).
+// in order (Replay). The texts are those of the host the calls will be made on, asked at once.
 class DeferredHost : public BuildHost {
 public:
+  explicit DeferredHost(const platform::TNamedTexts& texts) : texts_(&texts) {}
+  const platform::TNamedTexts& Texts() const override { return *texts_; }
   void ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) override;
   void ShowComposedMessage(const platform::TMessage& text, const std::string& caption, MessageIcon icon) override;
   void RequestTerminate() override;
@@ -24,6 +26,7 @@ public:
   void Replay(BuildHost& host) const;
 
 private:
+  const platform::TNamedTexts* texts_;
   std::vector<std::function<void(BuildHost&)>> calls_;
 };
 

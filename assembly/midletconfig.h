@@ -3,6 +3,8 @@
 // builder window.
 #pragma once
 
+#include "platform/system/namedtexts.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -78,16 +80,13 @@ struct BuildInputs {
   TImageConversionParameters ImageParams;  // picture settings of the book's pictures
 };
 
-// The named texts of the program's current interface language ("TooManyMidletsMsg"), looked up
-// by name without regard to case. The builder passes its language manager's.
-class NamedTexts {
-public:
-  virtual ~NamedTexts() = default;
-  virtual std::string TextByName(std::string_view name) const = 0;
-};
+// The named texts of the program's current interface language ("Chapter"), looked up by name
+// without regard to case. The builder passes its language manager's.
+using NamedTexts = platform::TNamedTexts;
 
 // What a build works with besides its record: the open resource archive (FResArchive), the
-// window's values, the host and the named texts. JarLimitWarned is the window's once-per-run
+// window's values, the host and the named texts that the midlet's own files take (the
+// configuration's "Chapter"; messages take theirs from the host). JarLimitWarned is the window's once-per-run
 // flag of the "JAR limit too small" message (book builds set it); Cache, owned beside the
 // resource archive, lets repeated builds reuse the packed resource entries. Both may be null.
 struct BuildContext {

@@ -2,6 +2,8 @@
 // the model's own key layout, JAR size limit and picture settings.
 #pragma once
 
+#include "assembly/midletconfig.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,7 +13,6 @@
 namespace assembly {
 
 class BuildHost;
-class NamedTexts;
 
 struct TPhonesListEntry {
   int32_t Row = 0;         // phone table row 0..506

@@ -60,8 +60,7 @@ bool ConvertPicture(const TPictureFormat& format, const std::string& path, const
                     const TImageConversionParameters& params, BuildHost& host);
 
 bool LoadFailed(const std::string& path, BuildHost& host) {
-  host.ShowComposedMessage(platform::TMessage("Unable to load image: ", platform::AnsiCodePage()).Path(path), "Error",
-                           MessageIcon::None);
+  host.ShowNamedMessage("UnableToLoadImage", {platform::TMessage().Path(path)}, "ErrorTitle", MessageIcon::None);
   host.RequestTerminate();
   return false;
 }

@@ -9,6 +9,8 @@ constexpr TBuiltInText kTexts[] = {
     {"AppTitle", "Glyphkiln v2.5 for Tomefalcon "},
     {"BadFileNameText", "Only english letters are allowed in font filename."},
     {"BadFileNameTitle", "Invalid filename"},
+    {"CannotOpenFile", "Cannot open file \"%s\". %s"},
+    {"CannotWriteFile", "Cannot write file \"%s\": %s"},
     {"c14", ""},
     {"c2", ""},
     {"c3", ""},

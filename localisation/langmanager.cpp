@@ -248,6 +248,20 @@ TLangManager& LangManager() {
 
 void FreeLangManager() { Instance().reset(); }
 
+namespace {
+
+class TManagerTexts final : public platform::TNamedTexts {
+public:
+  std::string TextByName(std::string_view name) const override { return LangManager().TextByName(name); }
+};
+
+}  // namespace
+
+const platform::TNamedTexts& ProgramTexts() {
+  static const TManagerTexts texts;
+  return texts;
+}
+
 void UseBuiltInTexts(TProgram program) {
   SetRcData(kMainModule, "LANG_CONSTS",
             EncodeLangConsts(program == TProgram::Glyphkiln ? GlyphkilnTexts() : QuirewrightTexts()));

@@ -19,6 +19,7 @@
 #include "localisation/constants.h"
 #include "localisation/langfile.h"
 #include "localisation/resources.h"
+#include "platform/system/namedtexts.h"
 
 namespace localisation {
 
@@ -147,6 +148,9 @@ private:
 TLangManager& LangManager();
 // Frees the manager (at shutdown, after the windows; tests use it to start afresh).
 void FreeLangManager();
+// The named texts of the program's manager (LangManager().TextByName, in the current
+// language), as the layers below the localisation are handed them.
+const platform::TNamedTexts& ProgramTexts();
 
 enum class TProgram { Quirewright, Glyphkiln };
 // Makes the program's built-in table the main module's "LANG_CONSTS" resource; takes effect

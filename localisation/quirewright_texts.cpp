@@ -1,5 +1,7 @@
 // Quirewright's built-in named texts (English). Add a text the builder shows here; the test
-// of the table checks that every literal name passed to TextByName in the sources is in it.
+// of the table checks that every literal name asked for in the sources (TextByName, Text,
+// Compose, ShowNamedMessage) is in it, and the test of the shipped language files that each
+// translates it with the same "%s" marks.
 #include "localisation/constants.h"
 
 namespace localisation {
@@ -33,6 +35,17 @@ constexpr TBuiltInText kTexts[] = {
     // Why the resource archive cannot be used (the overlap: the entry's name follows).
     {"ZipEntriesOverlap", "The archive's entries overlap (overlapped components), first at the entry"},
     {"ZipArchiveIsZip64", "The archive is a ZIP64 archive, which this program cannot read"},
+
+    // Titles of message boxes.
+    {"ErrorTitle", "Error"},
+    {"WarningTitle", "Warning"},
+    {"FatalErrorTitle", "Fatal error"},
+
+    // Messages composed with their parts: each "%s" takes the next part (a path, the system's
+    // reason, a count) in its own encoding.
+    {"CannotOpenFile", "Cannot open file \"%s\". %s"},
+    {"CannotWriteFile", "Cannot write file \"%s\": %s"},
+    {"UnableToLoadImage", "Unable to load image: %s"},
 
     // Book midlet build.
     {"UnableToBuildMidlet",

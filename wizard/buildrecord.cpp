@@ -7,19 +7,7 @@
 
 namespace wizard {
 
-namespace {
-
-class LanguageManagerTexts final : public assembly::NamedTexts {
-public:
-  std::string TextByName(std::string_view name) const override { return localisation::LangManager().TextByName(name); }
-};
-
-}  // namespace
-
-const assembly::NamedTexts& ProgramTexts() {
-  static const LanguageManagerTexts texts;
-  return texts;
-}
+const assembly::NamedTexts& ProgramTexts() { return localisation::ProgramTexts(); }
 
 using assembly::PhoneTable;
 using assembly::TImageConversionParameters;

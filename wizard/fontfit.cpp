@@ -27,27 +27,25 @@ namespace {
 
 // The host of the trial builds: a failure already reported by the last failed trial build is
 // not shown again (the page measures several times for one change).
-class TrialBuildHost : public assembly::BuildHost {
+class TrialBuildHost : public assembly::ForwardingHost {
 public:
-  TrialBuildHost(assembly::BuildHost& host, std::string& lastFault) : host_(host), lastFault_(lastFault) {}
+  TrialBuildHost(assembly::BuildHost& host, std::string& lastFault) : ForwardingHost(host), lastFault_(lastFault) {}
   void ShowMessage(const std::string& text, const std::string& caption, assembly::MessageIcon icon) override {
     Failed = true;
     if (text == lastFault_) return;
     lastFault_ = text;
-    host_.ShowMessage(text, caption, icon);
+    ForwardingHost::ShowMessage(text, caption, icon);
   }
   void ShowComposedMessage(const platform::TMessage& text, const std::string& caption,
                            assembly::MessageIcon icon) override {
     Failed = true;
     if (text.Utf8() == lastFault_) return;
     lastFault_ = text.Utf8();
-    host_.ShowComposedMessage(text, caption, icon);
+    ForwardingHost::ShowComposedMessage(text, caption, icon);
   }
-  void RequestTerminate() override { host_.RequestTerminate(); }
   bool Failed = false;
 
 private:
-  assembly::BuildHost& host_;
   std::string& lastFault_;
 };
 

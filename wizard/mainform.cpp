@@ -160,6 +160,8 @@ TMsgIcon IconOf(assembly::MessageIcon icon) {
 
 }  // namespace
 
+const platform::TNamedTexts& TForm1::Texts() const { return localisation::ProgramTexts(); }
+
 void TForm1::ShowMessage(const std::string& text, const std::string& caption, assembly::MessageIcon icon) {
   Message(text, caption, IconOf(icon));
 }

@@ -261,6 +261,7 @@ private:
   void Message(const std::string& text, const std::string& caption, platform::TMsgIcon icon);
 
   // --- assembly::BuildHost ---
+  const platform::TNamedTexts& Texts() const override;
   void ShowMessage(const std::string& text, const std::string& caption, assembly::MessageIcon icon) override;
   void ShowComposedMessage(const platform::TMessage& text, const std::string& caption,
                            assembly::MessageIcon icon) override;

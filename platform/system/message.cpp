@@ -96,6 +96,8 @@ std::string Utf8ToLocale(std::string_view utf8) {
 EMessageError::EMessageError(TMessage message)
     : std::runtime_error(message.InCodePage(AnsiCodePage())), message_(std::move(message)) {}
 
+TMessage EMessageError::MessageIn(const TNamedTexts& /*texts*/) const { return message_; }
+
 TMessage MessageOf(const std::exception& e, int cp) {
   if (const auto* m = dynamic_cast<const EMessageError*>(&e)) return m->Message();
   return TMessage(e.what(), cp);

@@ -13,6 +13,8 @@
 
 namespace platform {
 
+class TNamedTexts;
+
 class TMessage {
 public:
   TMessage() = default;
@@ -58,6 +60,10 @@ class EMessageError : public std::runtime_error {
 public:
   explicit EMessageError(TMessage message);
   const TMessage& Message() const { return message_; }
+  // The message in the language of `texts` (namedtexts.h). An error raised where the program's
+  // texts are not at hand keeps what its text needs and composes it here; Message() is then
+  // its English. By default the message as raised.
+  virtual TMessage MessageIn(const TNamedTexts& texts) const;
 
 private:
   TMessage message_;

@@ -1,6 +1,7 @@
 #include "platform/system/wholefile.h"
 
 #include "platform/system/codepage.h"
+#include "platform/system/namedtexts.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,13 +24,13 @@ TMessage ReasonOf(int error, const char* reason) {
 [[noreturn]] void ReadFailed(const std::string& path, int error, const char* reason = nullptr) {
   const TMessage why = ReasonOf(error, reason);
   TMessage text("Cannot open file \"", AnsiCodePage());
-  throw EFileError(text.Path(path).Own("\". ", AnsiCodePage()).Append(why), path, error, why);
+  throw EFileError(text.Path(path).Own("\". ", AnsiCodePage()).Append(why), path, error, why, false);
 }
 
 [[noreturn]] void WriteFailed(const std::string& path, int error, const char* reason = nullptr) {
   const TMessage why = ReasonOf(error, reason);
   TMessage text("Cannot write file \"", AnsiCodePage());
-  throw EFileError(text.Path(path).Own("\": ", AnsiCodePage()).Append(why), path, error, why);
+  throw EFileError(text.Path(path).Own("\": ", AnsiCodePage()).Append(why), path, error, why, true);
 }
 
 // The permissions of a newly created file (mkstemp makes it private).
@@ -99,6 +100,10 @@ int WriteAll(int fd, std::string_view data) {
 }
 
 }  // namespace
+
+TMessage EFileError::MessageIn(const TNamedTexts& texts) const {
+  return texts.Compose(Writing ? "CannotWriteFile" : "CannotOpenFile", {TMessage().Path(Path), ReasonText});
+}
 
 std::string ReadWholeFile(const std::string& path, std::size_t limit) {
   // Non-blocking, so that opening a FIFO does not wait for a writer.

@@ -20,19 +20,23 @@
 namespace platform {
 
 // A file that cannot be read or written: the path, the errno value, the reason (as the C
-// library gives it, and as a message part) and a message naming the path and the reason.
+// library gives it, and as a message part) and a message naming the path and the reason (in
+// English; in the program's language the named text "CannotOpenFile" or "CannotWriteFile").
 class EFileError : public EMessageError {
 public:
-  EFileError(TMessage message, std::string path, int error, TMessage reason)
+  EFileError(TMessage message, std::string path, int error, TMessage reason, bool writing)
       : EMessageError(std::move(message)),
         Path(std::move(path)),
         Error(error),
         Reason(reason.Utf8()),
-        ReasonText(std::move(reason)) {}
+        ReasonText(std::move(reason)),
+        Writing(writing) {}
+  TMessage MessageIn(const TNamedTexts& texts) const override;
   std::string Path;
   int Error;
   std::string Reason;  // UTF-8
   TMessage ReasonText;
+  bool Writing;  // the file was being written, not read
 };
 
 // The bytes of a regular file, at most `limit` of them. Anything else (a missing file, a

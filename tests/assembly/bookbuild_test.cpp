@@ -30,7 +30,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Text(const char* name) { return FakeTexts().TextByName(name); }
+// The builder's English text of that name (the host's texts).
+std::string Text(const char* name) { return assembly::testing::BuilderTexts().TextByName(name); }
 
 // Words in paragraphs; normalisation leaves it as it is.
 std::string Words(std::mt19937& rng, std::size_t length) {
@@ -995,8 +996,8 @@ TEST_F(BookBuild, FitPartThatFindsNoRoom) {
   EXPECT_EQ(fit.Length, 600u);
   EXPECT_EQ(jar.Count(), start.Count() + 1);
   ASSERT_EQ(host_.messages.size(), 1u);
-  EXPECT_EQ(host_.messages[0].text, "<JARLimitTooSmall>");
-  EXPECT_EQ(host_.messages[0].caption, "<JARLimitTooSmallTitle>");
+  EXPECT_EQ(host_.messages[0].text, Text("JARLimitTooSmall"));
+  EXPECT_EQ(host_.messages[0].caption, Text("JARLimitTooSmallTitle"));
   EXPECT_EQ(host_.messages[0].icon, MessageIcon::Information);
   EXPECT_TRUE(warned_);
 

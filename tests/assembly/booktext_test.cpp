@@ -408,6 +408,7 @@ bool NamedConverter(const std::string& path, std::string& png, BuildHost& host) 
 // Every host call in one list, in the order made, each checked to come from the test's thread.
 class CallLog : public BuildHost {
 public:
+  const NamedTexts& Texts() const override { return testing::BuilderTexts(); }
   void ShowMessage(const std::string& text, const std::string& caption, MessageIcon) override {
     Log(caption + ": " + text);
   }

@@ -93,10 +93,15 @@ TEST(BuiltInResource, DamagedOrInvalidTablesFail) {
   EXPECT_THROW(LoadLangConsts(table, EncodeLangConsts(twice)), ELangError);
 }
 
+// The seventeen texts the font creator has always had keep their names and texts; the messages
+// it composes with paths and reasons come after them.
 TEST(GlyphkilnTable, HoldsTheSeventeenTexts) {
-  EXPECT_EQ(GlyphkilnTexts().size(), 17u);
   TLang_Constants table;
   LoadLangConsts(table, EncodeLangConsts(GlyphkilnTexts()));
+  for (const char* name : {"AppTitle", "BadFileNameText", "BadFileNameTitle", "c14", "c2", "c3", "c4", "c5", "c6",
+                           "ClearTypeWinXP", "FontHeightLabel", "HelpFile", "InfoMsgBoxText", "InfoMsgBoxTitle",
+                           "TooLargeFontLabel", "TooLargeFontText", "TooLargeFontTitle"})
+    EXPECT_GE(table.IndexOf(name), 0) << name;
   EXPECT_EQ(table[table.IndexOf("apptitle")].Text, "Glyphkiln v2.5 for Tomefalcon ");
   EXPECT_EQ(table[table.IndexOf("InfoMsgBoxText")].Text,
             "A new font has been created.\r\n\r\nFonts can be embeded in midlet or installed separately.\r\n"

@@ -1,6 +1,7 @@
 // The built-in tables hold every named text that the programs ask for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,34 +24,47 @@ std::set<std::string> Names(std::span<const TBuiltInText> texts) {
   return names;
 }
 
-// The names asked for in a source text: the string literal handed to TextByName or to one of its
-// wrappers named Text, whether the name comes first (Text("Name")) or after a context argument
-// (Text(ctx, "Name")).
+// The names asked for in a source text: every string literal that is an identifier and stands
+// directly in the arguments of TextByName, of its wrappers named Text (Text("Name"),
+// Text(ctx, "Name")), of Compose (a named text with parts) or of ShowNamedMessage (a named text
+// and a named title). Literals nested deeper (the parts) are not names.
 std::vector<std::string> AskedNames(const std::string& source) {
   auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-  auto skipBlanks = [&](size_t i) {
-    while (i < source.size() && std::isspace(static_cast<unsigned char>(source[i]))) ++i;
-    return i;
+  auto isName = [&](const std::string& s) {
+    return !s.empty() && !std::isdigit(static_cast<unsigned char>(s[0])) && std::all_of(s.begin(), s.end(), isWord);
   };
+  // The end of the literal that starts at `open` (a quote), escapes skipped.
+  auto literalEnd = [&](size_t open) {
+    size_t i = open + 1;
+    while (i < source.size() && source[i] != source[open]) i += source[i] == '\\' ? 2 : 1;
+    return std::min(i, source.size());
+  };
+  static const std::set<std::string> kAsking = {"Text", "TextByName", "Compose", "ShowNamedMessage"};
   std::vector<std::string> names;
-  for (size_t pos = source.find("Text"); pos != std::string::npos; pos = source.find("Text", pos + 1)) {
-    if (pos > 0 && isWord(source[pos - 1])) continue;
-    size_t i = pos + 4;
-    if (source.compare(i, 6, "ByName") == 0) i += 6;
-    i = skipBlanks(i);
-    if (i >= source.size() || source[i] != '(') continue;
-    i = skipBlanks(i + 1);
-    size_t word = i;
-    while (word < source.size() && isWord(source[word])) ++word;
-    if (word > i) {  // a context argument first: Text(ctx, "Name")
-      word = skipBlanks(word);
-      if (word >= source.size() || source[word] != ',') continue;
-      i = skipBlanks(word + 1);
+  for (size_t pos = 0; pos < source.size();) {
+    if (!isWord(source[pos]) || (pos > 0 && isWord(source[pos - 1]))) {
+      pos = source[pos] == '"' || source[pos] == '\'' ? literalEnd(pos) + 1 : pos + 1;
+      continue;
     }
-    if (i >= source.size() || source[i] != '"') continue;
-    size_t close = source.find('"', i + 1);
-    if (close == std::string::npos) continue;
-    names.push_back(source.substr(i + 1, close - i - 1));
+    size_t end = pos;
+    while (end < source.size() && isWord(source[end])) ++end;
+    const std::string word = source.substr(pos, end - pos);
+    pos = end;
+    while (end < source.size() && std::isspace(static_cast<unsigned char>(source[end]))) ++end;
+    if (!kAsking.contains(word) || end >= source.size() || source[end] != '(') continue;
+    int depth = 0;
+    for (size_t i = end; i < source.size(); ++i) {
+      const char c = source[i];
+      if (c == '(' || c == '{' || c == '[') ++depth;
+      else if (c == ')' || c == '}' || c == ']') --depth;
+      else if (c == '"' || c == '\'') {
+        const size_t close = literalEnd(i);
+        const std::string literal = source.substr(i + 1, close - i - 1);
+        if (c == '"' && depth == 1 && isName(literal)) names.push_back(literal);
+        i = close;
+      }
+      if (depth == 0) break;
+    }
   }
   return names;
 }
@@ -72,12 +86,20 @@ TEST(BuiltInTexts, EveryNameAskedForInTheSourcesIsInTheProgramsTable) {
       if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
       std::ifstream in(entry.path(), std::ios::binary);
       std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      // The font creator's code reads Glyphkiln's table, everything else Quirewright's.
-      bool fontCreator = std::string(folder) == "fontcreator";
+      // The font creator's code reads Glyphkiln's table, the builder's (and the localisation's
+      // examples) Quirewright's; the code both programs share (the platform, the controls)
+      // reads either.
+      const std::string f = folder;
+      const bool builder = f != "platform" && f != "controls" && f != "fontcreator";
+      const bool fontCreator = f == "fontcreator";
       for (const std::string& name : AskedNames(source)) {
         ++calls;
-        EXPECT_TRUE(Holds(fontCreator ? glyphkiln : quirewright, name))
-            << name << " asked for in " << entry.path().string();
+        if (!fontCreator) {
+          EXPECT_TRUE(Holds(quirewright, name)) << name << " asked for in " << entry.path().string();
+        }
+        if (!builder) {
+          EXPECT_TRUE(Holds(glyphkiln, name)) << name << " asked for in " << entry.path().string();
+        }
       }
     }
   }
@@ -89,21 +111,25 @@ TEST(BuiltInTexts, TheSourceCheckSeesEveryWayANameIsAskedFor) {
   const std::set<std::string> quirewright = Names(QuirewrightTexts());
   struct Case {
     const char* source;
-    const char* name;
+    std::vector<std::string> names;
   } cases[] = {
-      {"LangManager().TextByName(\"GeneratingMidlet\");", "GeneratingMidlet"},
-      {"ctx.Texts.TextByName(\n    \"GeneratingMidlet\")", "GeneratingMidlet"},
-      {"SetCaption(Text(\"GeneratingMidlet\"));", "GeneratingMidlet"},
-      {"TForm1::Text(\"GeneratingMidlet\") + \" \"", "GeneratingMidlet"},
-      {"host.Error(Text(ctx, \"GeneratingMidlet\"));", "GeneratingMidlet"},
+      {"LangManager().TextByName(\"GeneratingMidlet\");", {"GeneratingMidlet"}},
+      {"ctx.Texts.TextByName(\n    \"GeneratingMidlet\")", {"GeneratingMidlet"}},
+      {"SetCaption(Text(\"GeneratingMidlet\"));", {"GeneratingMidlet"}},
+      {"TForm1::Text(\"GeneratingMidlet\") + \" \"", {"GeneratingMidlet"}},
+      {"host.Error(Text(ctx, \"GeneratingMidlet\"));", {"GeneratingMidlet"}},
+      {"texts.Compose(\"CannotWriteFle\", {TMessage(\"Plain\", cp), TMessage().Path(p)})", {"CannotWriteFle"}},
+      {"host.ShowNamedMessage(\"UnableToLoadImag\", {TMessage().Path(path)}, \"ErrorTitel\", icon);",
+       {"UnableToLoadImag", "ErrorTitel"}},
+      {"Compose(\n  \"UnableToOpenFolda\",\n  {TMessage(\")\", cp)})", {"UnableToOpenFolda"}},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> names = AskedNames(c.source);
-    ASSERT_EQ(names.size(), 1u) << c.source;
-    EXPECT_EQ(names[0], c.name) << c.source;
-    EXPECT_FALSE(Holds(quirewright, names[0])) << "a misspelt name would pass: " << c.source;
+    const std::vector<std::string> names = AskedNames(c.source);
+    EXPECT_EQ(names, c.names) << c.source;
+    for (const std::string& name : names)
+      EXPECT_FALSE(Holds(quirewright, name)) << "a misspelt name would pass: " << c.source;
   }
-  EXPECT_TRUE(AskedNames("Text(name); SetText(\"x\"); TextWidth(\"y\")").empty());
+  EXPECT_TRUE(AskedNames("Text(name); SetText(\"x\"); TextWidth(\"y\"); Texts(\"z\"); Text(\"a b\")").empty());
 }
 
 TEST(BuiltInTexts, NamesThatTheBuilderComposesAreInItsTable) {

@@ -1,11 +1,13 @@
 // The language files the programs ship (data/languages/<program>/) against what the program
-// asks of them now: every named text and every window property with an id translated.
+// asks of them now: every named text (with the "%s" marks of its parts) and every window
+// property with an id translated.
 // Include only from test sources (QW_SOURCE_DIR and QW_BIN_DIR name the trees).
 #pragma once
 
 #include "localisation/constants.h"
 #include "localisation/escape.h"
 #include "localisation/langfile.h"
+#include "platform/system/namedtexts.h"
 #include "support/tempdir.h"
 
 #include <algorithm>
@@ -69,6 +71,9 @@ inline std::vector<std::string> CoverageFaults(const std::string& file, const lo
     else if (texts[at].Text.empty() && !kept.MayBeEmpty.contains(c.Name)) faults.push_back(where + " is empty");
     else if (texts[at].Text == c.BuiltInText && !c.BuiltInText.empty() && !kept.Constants.contains(c.Name))
       faults.push_back(where + " is left in English");
+    else if (platform::MarkCount(texts[at].Text) != platform::MarkCount(c.BuiltInText))
+      faults.push_back(where + " has " + std::to_string(platform::MarkCount(texts[at].Text)) +
+                       " \"%s\" marks for its parts, not " + std::to_string(platform::MarkCount(c.BuiltInText)));
   }
   for (int i = 0; i < texts.Count(); ++i)
     if (builtIn.IndexOf(texts[i].Name) < 0)

@@ -41,6 +41,7 @@ namespace {
 // Notes when the build turns from loading the book to making the midlets (the status line).
 class QuietHost : public BuildHost {
 public:
+  const NamedTexts& Texts() const override { return Names(); }
   void ShowMessage(const std::string& text, const std::string&, MessageIcon) override {
     std::fprintf(stderr, "build message: %s\n", text.c_str());
   }

@@ -23,20 +23,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The texts' names stand in for the texts.
+class NameTexts : public NamedTexts {
+public:
+  std::string TextByName(std::string_view name) const override { return std::string(name); }
+};
+
 class QuietHost : public BuildHost {
 public:
+  const NamedTexts& Texts() const override { return texts_; }
   void ShowMessage(const std::string& text, const std::string&, MessageIcon) override {
     std::fprintf(stderr, "build message: %s\n", text.c_str());
     ++Messages;
   }
   void RequestTerminate() override {}
   int Messages = 0;
-};
 
-// The texts' names stand in for the texts.
-class NameTexts : public NamedTexts {
-public:
-  std::string TextByName(std::string_view name) const override { return std::string(name); }
+private:
+  NameTexts texts_;
 };
 
 double Seconds(std::chrono::steady_clock::time_point since) {

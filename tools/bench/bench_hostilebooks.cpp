@@ -9,6 +9,7 @@
 #include "assembly/host.h"
 #include "assembly/midletconfig.h"
 #include "assembly/picture.h"
+#include "localisation/langmanager.h"
 
 #include <zlib.h>
 
@@ -29,6 +30,7 @@ namespace {
 
 class CountingHost : public assembly::BuildHost {
 public:
+  const platform::TNamedTexts& Texts() const override { return localisation::ProgramTexts(); }
   void ShowMessage(const std::string&, const std::string&, assembly::MessageIcon) override { ++Messages; }
   void RequestTerminate() override {}
   int Messages = 0;

@@ -28,6 +28,7 @@ namespace {
 
 class QuietHost : public BuildHost {
 public:
+  const NamedTexts& Texts() const override { return Names(); }
   void ShowMessage(const std::string& text, const std::string&, MessageIcon) override {
     if (text != "TooManyMidletsMsg") std::fprintf(stderr, "build message: %s\n", text.c_str());
   }

@@ -7,6 +7,7 @@
 #include "assembly/downsample.h"
 #include "assembly/picture.h"
 #include "assembly/pictureformats.h"
+#include "localisation/langmanager.h"
 #include "platform/imaging/picturedecoder.h"
 #include "platform/imaging/png.h"
 
@@ -28,6 +29,7 @@ double Seconds(Clock::time_point since) { return std::chrono::duration<double>(C
 
 class QuietHost : public assembly::BuildHost {
 public:
+  const platform::TNamedTexts& Texts() const override { return localisation::ProgramTexts(); }
   void ShowMessage(const std::string& text, const std::string&, assembly::MessageIcon) override {
     std::fprintf(stderr, "message: %s\n", text.c_str());
   }

@@ -6,6 +6,7 @@
 //   bench_picturelookup [pictures] [files in the folder of the missing pictures]
 #include "assembly/booktext.h"
 #include "assembly/host.h"
+#include "localisation/langmanager.h"
 
 #include <unistd.h>
 #include <algorithm>
@@ -22,6 +23,7 @@ namespace {
 
 class QuietHost : public assembly::BuildHost {
 public:
+  const platform::TNamedTexts& Texts() const override { return localisation::ProgramTexts(); }
   void ShowMessage(const std::string& text, const std::string&, assembly::MessageIcon) override {
     std::fprintf(stderr, "build message: %s\n", text.c_str());
   }

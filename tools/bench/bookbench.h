@@ -17,6 +17,11 @@ public:
   std::string TextByName(std::string_view name) const override { return std::string(name); }
 };
 
+inline const NameTexts& Names() {
+  static const NameTexts names;
+  return names;
+}
+
 // Random words of 2..9 letters with a paragraph break now and then, at least length bytes.
 inline std::string Words(std::mt19937& rng, std::size_t length) {
   std::string s;

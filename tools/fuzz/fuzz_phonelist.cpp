@@ -9,6 +9,7 @@
 #include "assembly/midletconfig.h"
 #include "assembly/phonelist.h"
 #include "assembly/phones.h"
+#include "localisation/langmanager.h"
 
 using namespace assembly;
 
@@ -16,6 +17,7 @@ namespace {
 
 struct CountingHost : BuildHost {
   int messages = 0;
+  const platform::TNamedTexts& Texts() const override { return localisation::ProgramTexts(); }
   void ShowMessage(const std::string&, const std::string&, MessageIcon) override { ++messages; }
   void RequestTerminate() override {}
 };

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes through the picture converter: the decoders (chosen by the file's
 // signature), the downscaler, the colour reduction and the PNG encoder.
 #include "assembly/picture.h"
+#include "localisation/langmanager.h"
 #include "platform/imaging/picturedecoder.h"
 
 #include <cstddef>
@@ -11,6 +12,7 @@ namespace {
 
 class QuietHost : public assembly::BuildHost {
 public:
+  const platform::TNamedTexts& Texts() const override { return localisation::ProgramTexts(); }
   void ShowMessage(const std::string&, const std::string&, assembly::MessageIcon) override {}
   void RequestTerminate() override {}
 };

@@ -4,6 +4,8 @@
 #include "platform/system/message.h"
 
 #include "platform/system/codepage.h"
+#include "platform/system/namedtexts.h"
+#include "platform/system/uilanguage.h"
 #include "platform/system/wholefile.h"
 #include "support/russianlocale.h"
 #include "support/tempdir.h"
@@ -13,7 +15,10 @@
 #include <sys/stat.h>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 using namespace platform;
 using testing_support::TempDir;
@@ -28,6 +33,30 @@ public:
 
 private:
   int old_;
+};
+
+// The interface language for one test (its named texts are texts of its code page).
+class LanguageScope {
+public:
+  explicit LanguageScope(int id) : old_(InterfaceLanguage()) { SetInterfaceLanguage(id); }
+  ~LanguageScope() { SetInterfaceLanguage(old_); }
+
+private:
+  int old_;
+};
+
+// Russian texts of the file errors, in the Cyrillic code page as a language file holds them.
+class RussianFileTexts : public TNamedTexts {
+public:
+  std::string TextByName(std::string_view name) const override {
+    if (name == "CannotWriteFile")  // Не удаётся записать файл «%s»: %s
+      return "\xCD\xE5 \xF3\xE4\xE0\xB8\xF2\xF1\xFF \xE7\xE0\xEF\xE8\xF1\xE0\xF2\xFC "
+             "\xF4\xE0\xE9\xEB \xAB%s\xBB: %s";
+    if (name == "CannotOpenFile")  // Не удаётся открыть файл «%s». %s
+      return "\xCD\xE5 \xF3\xE4\xE0\xB8\xF2\xF1\xFF \xEE\xF2\xEA\xF0\xFB\xF2\xFC "
+             "\xF4\xE0\xE9\xEB \xAB%s\xBB. %s";
+    throw std::out_of_range(std::string(name));
+  }
 };
 
 }  // namespace
@@ -64,12 +93,15 @@ TEST(Message, FileErrorsNameThePathAndTheReasonOfTheLocale) {
       ::chmod((at + "ro.fnt").c_str(), 0444);
       const struct {
         std::function<void()> call;
-        std::string shown;
+        std::string shown, inRussian;
       } calls[] = {
-          {[&] { WriteWholeFile(at + "x.jar", "x"); }, "Cannot write file \"" + at + "x.jar\": Это каталог"},
-          {[&] { WriteWholeFile(at + "ro.fnt", "x"); }, "Cannot write file \"" + at + "ro.fnt\": Отказано в доступе"},
+          {[&] { WriteWholeFile(at + "x.jar", "x"); }, "Cannot write file \"" + at + "x.jar\": Это каталог",
+           "Не удаётся записать файл «" + at + "x.jar»: Это каталог"},
+          {[&] { WriteWholeFile(at + "ro.fnt", "x"); }, "Cannot write file \"" + at + "ro.fnt\": Отказано в доступе",
+           "Не удаётся записать файл «" + at + "ro.fnt»: Отказано в доступе"},
           {[&] { ReadWholeFile(at + "gone.txt"); },
-           "Cannot open file \"" + at + "gone.txt\". Нет такого файла или каталога"},
+           "Cannot open file \"" + at + "gone.txt\". Нет такого файла или каталога",
+           "Не удаётся открыть файл «" + at + "gone.txt». Нет такого файла или каталога"},
       };
       for (const auto& c : calls) {
         try {
@@ -78,9 +110,42 @@ TEST(Message, FileErrorsNameThePathAndTheReasonOfTheLocale) {
         } catch (const EFileError& e) {
           EXPECT_EQ(e.Message().Utf8(), c.shown);
           EXPECT_EQ(MessageOf(e).Utf8(), c.shown);
+          const LanguageScope russianInterface(1049);
+          EXPECT_EQ(MessageOf(e, RussianFileTexts()).Utf8(), c.inRussian);
         }
       }
     }
+  }
+}
+
+// A named text with its parts: each "%s" mark takes the next part in that part's own encoding.
+TEST(Message, NamedTextsAreComposedWithTheirParts) {
+  TempDir dir;
+  testing_support::RussianLocale russian(dir.Path());
+  QW_REQUIRE_RUSSIAN_LOCALE(russian);
+  const TMessage path = TMessage().Path("/home/\xD1\x8E/Caf\xC3\xA9");  // /home/ю/Café
+  const TMessage reason = TMessage().Reason(EACCES);
+  const TMessage count("3", 1252);
+  const struct {
+    std::string pattern;  // in code page 1251
+    std::vector<TMessage> parts;
+    std::string shown;
+    int marks;
+  } cases[] = {
+      {"\xD4\xE0\xE9\xEB \xAB%s\xBB: %s", {path, reason}, "Файл «/home/ю/Café»: Отказано в доступе", 2},
+      {"%s \xE8 %s", {path, count}, "/home/ю/Café и 3", 2},
+      {"95% \xE8 100%%: %s", {count}, "95% и 100%: 3", 1},
+      {"%s%s", {count, count}, "33", 2},
+      {"%%s", {count}, "%s", 0},
+      {"\xC1\xE5\xE7 \xF7\xE0\xF1\xF2\xE5\xE9", {}, "Без частей", 0},
+      {"%s \xE8 %s", {count}, "3 и %s", 2},                           // a mark without its part stays
+      {"\xD2\xEE\xEB\xFC\xEA\xEE %s", {count, path}, "Только 3", 1},  // a part without a mark is left out
+      {"%", {count}, "%", 0},
+      {"", {count}, "", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ComposeMessage(c.pattern, 1251, c.parts).Utf8(), c.shown) << c.pattern;
+    EXPECT_EQ(MarkCount(c.pattern), c.marks) << c.pattern;
   }
 }
 
