@@ -2,11 +2,11 @@
 
 #include "assembly/booktext.h"
 #include "assembly/host.h"
-#include "assembly/midletconfig.h"
 #include "assembly/phones.h"
 #include "assembly/tables.h"
 #include "platform/system/codepage.h"
 #include "platform/system/message.h"
+#include "platform/system/namedtexts.h"
 #include "platform/system/uilanguage.h"
 
 #include <charconv>
@@ -67,8 +67,8 @@ private:
 // token it is about (of the model, for a token that is missing).
 class ListReader {
 public:
-  ListReader(BuildHost& host, const NamedTexts& texts, const std::string& fileName, std::string_view text)
-      : host_(host), texts_(texts), fileName_(fileName), text_(text), lines_(text) {}
+  ListReader(BuildHost& host, const std::string& fileName, std::string_view text)
+      : host_(host), fileName_(fileName), text_(text), lines_(text) {}
 
   bool Read(TPHONESLIST& list) {
     const std::size_t before = list.size();
@@ -98,11 +98,14 @@ private:
   // `line` 0: the file as a whole.
   void Fail(const std::string& message, int line) {
     const int cp = platform::AnsiCodePage();
-    const int ui = platform::InterfaceCodePage();
-    platform::TMessage text(message, cp);
-    text.Own("\r\n", cp).Own(texts_.TextByName("PhonesListPlace"), ui).Own(" \"", cp).Path(fileName_).Own("\"", cp);
-    if (line > 0) text.Own(", ", cp).Own(texts_.TextByName("PhonesListLine"), ui).Own(" " + std::to_string(line), cp);
-    host_.ShowComposedMessage(text.Own(".", cp), "Error", MessageIcon::Error);
+    const platform::TMessage error(message, cp);
+    const platform::TMessage file = platform::TMessage().Path(fileName_);
+    if (line > 0) {
+      host_.ShowNamedMessage("PhonesListErrorAtLine", {error, file, platform::TMessage(std::to_string(line), cp)},
+                             "ErrorTitle", MessageIcon::Error);
+    } else {
+      host_.ShowNamedMessage("PhonesListError", {error, file}, "ErrorTitle", MessageIcon::Error);
+    }
     ok_ = false;
   }
 
@@ -147,7 +150,6 @@ private:
   }
 
   BuildHost& host_;
-  const NamedTexts& texts_;
   const std::string& fileName_;
   std::string_view text_;
   LineCounter lines_;
@@ -177,21 +179,21 @@ std::string ReadListToken(std::string_view text, std::size_t& pos, std::size_t* 
   }
 }
 
-bool ParsePhonesList(BuildHost& host, const NamedTexts& texts, const std::string& fileName, std::string_view text,
-                     TPHONESLIST& list) {
-  return ListReader(host, texts, fileName, text).Read(list);
+bool ParsePhonesList(BuildHost& host, const std::string& fileName, std::string_view text, TPHONESLIST& list) {
+  return ListReader(host, fileName, text).Read(list);
 }
 
-bool LoadPhonesList(BuildHost& host, const NamedTexts& texts, const std::string& fileName, TPHONESLIST& list) {
+bool LoadPhonesList(BuildHost& host, const std::string& fileName, TPHONESLIST& list) {
   std::string text;
   if (!ReadFileToString(fileName, text)) {
+    const platform::TNamedTexts& texts = host.Texts();
     const int cp = platform::AnsiCodePage();
     platform::TMessage message(texts.TextByName("UnableToOpenListOfPhones"), platform::InterfaceCodePage());
     host.ShowComposedMessage(message.Own(" \"", cp).Path(fileName).Own("\"", cp),
                              texts.TextByName("UnableToOpenListOfPhonesTitle"), MessageIcon::Error);
     return false;
   }
-  return ParsePhonesList(host, texts, fileName, text, list);
+  return ParsePhonesList(host, fileName, text, list);
 }
 
 }  // namespace assembly

@@ -2,8 +2,6 @@
 // the model's own key layout, JAR size limit and picture settings.
 #pragma once
 
-#include "assembly/midletconfig.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -32,14 +30,13 @@ using TPHONESLIST = std::vector<TPhonesListEntry>;
 std::string ReadListToken(std::string_view text, std::size_t& pos, std::size_t* quote = nullptr);
 
 // Appends the models of a phone list text read from the file `fileName`. Every error is shown
-// through the host ("Error") with the file and the line it stands on; reading goes on to the
-// end. True when there was no error at all: the caller then may build from the list, else
-// the user mends the file (the program goes on).
-bool ParsePhonesList(BuildHost& host, const NamedTexts& texts, const std::string& fileName, std::string_view text,
-                     TPHONESLIST& list);
+// through the host with the file and the line it stands on (PhonesListErrorAtLine, under
+// ErrorTitle); reading goes on to the end. True when there was no error at all: the caller
+// then may build from the list, else the user mends the file (the program goes on).
+bool ParsePhonesList(BuildHost& host, const std::string& fileName, std::string_view text, TPHONESLIST& list);
 
 // Reads the phone list file and parses it; a file that cannot be read is reported
 // ("UnableToOpenListOfPhones") and gives false.
-bool LoadPhonesList(BuildHost& host, const NamedTexts& texts, const std::string& fileName, TPHONESLIST& list);
+bool LoadPhonesList(BuildHost& host, const std::string& fileName, TPHONESLIST& list);
 
 }  // namespace assembly

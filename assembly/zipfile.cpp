@@ -1,5 +1,7 @@
 #include "assembly/zipfile.h"
 
+#include "platform/system/codepage.h"
+#include "platform/system/namedtexts.h"
 #include "platform/system/wholefile.h"
 
 #include <zlib.h>
@@ -304,11 +306,22 @@ std::string Inflate(const std::string& input, uint32_t expected, const std::stri
 
 }  // namespace
 
+EZipFileError::EZipFileError(const std::string& text)
+    : EMessageError(platform::TMessage(text, platform::AnsiCodePage())) {}
+
 EZipOverlapError::EZipOverlapError(std::string entryName)
     : EZipFileError("The archive's entries overlap (overlapped components), first at the entry " + Quoted(entryName)),
       entryName_(std::move(entryName)) {}
 
+platform::TMessage EZipOverlapError::MessageIn(const platform::TNamedTexts& texts) const {
+  return texts.Compose("ZipEntriesOverlap", {platform::TMessage(entryName_, platform::AnsiCodePage())});
+}
+
 EZip64Error::EZip64Error() : EZipFileError(kZip64Archive) {}
+
+platform::TMessage EZip64Error::MessageIn(const platform::TNamedTexts& texts) const {
+  return texts.Compose("ZipArchiveIsZip64");
+}
 
 uint32_t ZipCrc32(std::string_view data) {
   uLong crc = crc32(0L, Z_NULL, 0);

@@ -29,11 +29,11 @@ constexpr TBuiltInText kTexts[] = {
     {"InvalidMidletNameCaption", "Error"},
     {"InvalidBookTitle", "Invalid or empty book title. Maximum length is 16."},
     {"InvalidBookTitleCaption", "Error"},
-    // Where an error of the phone list file stands: the file's name and the line follow.
-    {"PhonesListPlace", "Phone list file"},
-    {"PhonesListLine", "line"},
-    // Why the resource archive cannot be used (the overlap: the entry's name follows).
-    {"ZipEntriesOverlap", "The archive's entries overlap (overlapped components), first at the entry"},
+    // An error of the phone list file and where it stands: the error, the file, the line.
+    {"PhonesListErrorAtLine", "%s\r\nPhone list file \"%s\", line %s."},
+    {"PhonesListError", "%s\r\nPhone list file \"%s\"."},
+    // Why the resource archive cannot be used; %s: the name of an entry.
+    {"ZipEntriesOverlap", "The archive's entries overlap (overlapped components), first at the entry \"%s\""},
     {"ZipArchiveIsZip64", "The archive is a ZIP64 archive, which this program cannot read"},
 
     // Titles of message boxes.

@@ -206,7 +206,7 @@ bool TForm1::BuildFromPhonesList(const std::string& folder) {
   assembly::TPHONESLIST list;
   // A list with errors has been reported: nothing is built from it, and the wizard goes back
   // to the phone model page.
-  if (!assembly::LoadPhonesList(*this, ProgramTexts(), FSettings->PhonesListFile(), list)) {
+  if (!assembly::LoadPhonesList(*this, FSettings->PhonesListFile(), list)) {
     FPhonesListRefused = true;
     return false;
   }

@@ -4,20 +4,19 @@
 #include "assembly/phones.h"
 #include "assembly/tables.h"
 #include "assembly/utils.h"
-#include "assembly/zipfile.h"
 #include "controls/htmlhelp.h"
 #include "localisation/escape.h"
 #include "localisation/langmanager.h"
 #include "platform/system/codepage.h"
 #include "platform/system/exedir.h"
 #include "platform/system/message.h"
+#include "platform/system/namedtexts.h"
 #include "platform/system/uilanguage.h"
 #include "platform/ui/application.h"
 #include "platform/ui/control.h"
 #include "platform/ui/radiobutton.h"
 #include "wizard/batchnames.h"
 #include "wizard/batchplan.h"
-#include "wizard/buildrecord.h"
 #include "wizard/settingsvalues.h"
 
 #include <QImage>
@@ -273,26 +272,12 @@ void TForm1::LoadFontCatalogue() {
 
 std::string TForm1::ArchivePath() const { return ProgramDir() + "quirewright.dat"; }
 
-namespace {
-
-// Why an archive cannot be used: a named text where the archive's fault has one.
-TMessage ArchiveFaultOf(const std::exception& e) {
-  if (const auto* overlap = dynamic_cast<const assembly::EZipOverlapError*>(&e))
-    return TMessage(TForm1::Text("ZipEntriesOverlap"), InterfaceCodePage())
-        .Own(" \"" + overlap->EntryName() + "\"", AnsiCodePage());
-  if (dynamic_cast<const assembly::EZip64Error*>(&e))
-    return TMessage(TForm1::Text("ZipArchiveIsZip64"), InterfaceCodePage());
-  return MessageOf(e);
-}
-
-}  // namespace
-
 TMessage TForm1::ArchiveFault() const {
   if (!FArchiveError) return {};
   try {
     std::rethrow_exception(FArchiveError);
   } catch (const std::exception& e) {
-    return ArchiveFaultOf(e);
+    return platform::MessageOf(e, Texts());
   } catch (...) {}
   return {};
 }
@@ -556,7 +541,7 @@ void TForm1::SetUpPhoneModelPage(bool restored) {
 bool TForm1::RefuseMissingPhonesList() {
   if (!OnPage(TPageStep::RefuseMissingPhonesList) || rbFullVersion->Checked() || !IsListRow()) return false;
   assembly::TPHONESLIST list;
-  if (assembly::LoadPhonesList(*this, ProgramTexts(), FSettings->PhonesListFile(), list)) {
+  if (assembly::LoadPhonesList(*this, FSettings->PhonesListFile(), list)) {
     spJARLimit->SetValue(PhonesListJarLimitKB(list));
     return false;
   }

@@ -17,11 +17,10 @@ struct Parsed {
   bool ok;
 };
 
-// The named texts stand as "<name>" (FakeTexts).
 Parsed Parse(const std::string& text) {
   testing::RecordingHost host;
   Parsed p;
-  p.ok = ParsePhonesList(host, testing::FakeTexts(), kListFile, text, p.list);
+  p.ok = ParsePhonesList(host, kListFile, text, p.list);
   for (const auto& m : host.messages) {
     EXPECT_EQ(m.caption, "Error");
     EXPECT_EQ(m.icon, MessageIcon::Error);
@@ -161,7 +160,7 @@ TEST(ParsePhonesList, Errors) {
     EXPECT_EQ(p.messages, c.messages) << c.text.substr(0, 200);
     EXPECT_EQ(p.list.size(), c.entries) << c.text.substr(0, 200);
     for (const std::string& place : p.places)
-      EXPECT_TRUE(place.starts_with("<PhonesListPlace> \"/lists/phones.txt\"")) << place;
+      EXPECT_TRUE(place.starts_with("Phone list file \"/lists/phones.txt\"")) << place;
   }
 }
 
@@ -169,7 +168,7 @@ TEST(ParsePhonesList, Errors) {
 // placed on its model's line. CR LF, LF and CR each end a line.
 TEST(ParsePhonesList, ErrorsNameTheFileAndTheLine) {
   const std::string keys = "\"Nokia phones keys config\"";
-  const std::string at = "<PhonesListPlace> \"/lists/phones.txt\", <PhonesListLine> ";
+  const std::string at = "Phone list file \"/lists/phones.txt\", line ";
   struct Case {
     std::string text;
     std::vector<std::string> messages;  // whole
@@ -183,12 +182,12 @@ TEST(ParsePhonesList, ErrorsNameTheFileAndTheLine) {
         "Invalid images quality specified for model: \"Nokia??6230\"\r\n" + at + "3.",
         "Max Image Height not specified for model: \"Nokia??6230\"\r\n" + at + "1.",
         "Invalid Max Image Height specified for model: \"Nokia??6230\"\r\n" + at + "1."}},
-      {"; no models\r\n", {"No models found in list file.\r\n<PhonesListPlace> \"/lists/phones.txt\"."}},
+      {"; no models\r\n", {"No models found in list file.\r\nPhone list file \"/lists/phones.txt\"."}},
   };
   for (const Case& c : cases) {
     testing::RecordingHost host;
     TPHONESLIST list;
-    EXPECT_FALSE(ParsePhonesList(host, testing::FakeTexts(), kListFile, c.text, list));
+    EXPECT_FALSE(ParsePhonesList(host, kListFile, c.text, list));
     std::vector<std::string> messages;
     for (const auto& m : host.messages) messages.push_back(m.text);
     EXPECT_EQ(messages, c.messages) << c.text;
@@ -201,16 +200,16 @@ TEST(LoadPhonesList, ReadsTheFileAndReportsAMissingOne) {
   testing_support::WriteFile(file, kNokia + kNokia);
   testing::RecordingHost host;
   TPHONESLIST list;
-  EXPECT_TRUE(LoadPhonesList(host, testing::FakeTexts(), file, list));
+  EXPECT_TRUE(LoadPhonesList(host, file, list));
   EXPECT_EQ(list.size(), 2u);
   EXPECT_TRUE(host.messages.empty());
 
   testing::RecordingHost missing;
   TPHONESLIST none;
-  EXPECT_FALSE(LoadPhonesList(missing, testing::FakeTexts(), dir.File("none.txt"), none));
+  EXPECT_FALSE(LoadPhonesList(missing, dir.File("none.txt"), none));
   ASSERT_EQ(missing.messages.size(), 1u);
-  EXPECT_EQ(missing.messages[0].text, "<UnableToOpenListOfPhones> \"" + dir.File("none.txt") + "\"");
-  EXPECT_EQ(missing.messages[0].caption, "<UnableToOpenListOfPhonesTitle>");
+  EXPECT_EQ(missing.messages[0].text, "Unable to open file with list of phones: \"" + dir.File("none.txt") + "\"");
+  EXPECT_EQ(missing.messages[0].caption, "Error");
   EXPECT_EQ(missing.terminateRequests, 0);
   EXPECT_TRUE(none.empty());
 }

@@ -121,11 +121,11 @@ TEST_F(FailingWizard, AnArchiveOfOverlappingEntriesIsRefusedByName) {
       wizard::testing::WithOverlappingEntries(ReadFile(Bin("quirewright.dat")), "core/", second);
   ASSERT_FALSE(overlapping.empty());
   WriteBin("quirewright.dat", overlapping);
-  // "Элементы перекрываются" in code page 1251.
-  WriteLanguageFile(
-      "ru.lng",
-      "LANGID=1049\r\n[$CONSTANTS]\r\n"
-      "ZipEntriesOverlap=\xDD\xEB\xE5\xEC\xE5\xED\xF2\xFB \xEF\xE5\xF0\xE5\xEA\xF0\xFB\xE2\xE0\xFE\xF2\xF1\xFF\r\n");
+  // "Элементы перекрываются "%s"" in code page 1251.
+  WriteLanguageFile("ru.lng",
+                    "LANGID=1049\r\n[$CONSTANTS]\r\n"
+                    "ZipEntriesOverlap=\xDD\xEB\xE5\xEC\xE5\xED\xF2\xFB "
+                    "\xEF\xE5\xF0\xE5\xEA\xF0\xFB\xE2\xE0\xFE\xF2\xF1\xFF \"%s\"\r\n");
   Create();
   const std::string archive = "\"" + Bin("quirewright.dat") + "\"";
   ASSERT_EQ(services_.messages.size(), 1u);

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "assembly/host.h"
-#include "assembly/midletconfig.h"
 #include "assembly/phonelist.h"
 #include "assembly/phones.h"
 #include "localisation/langmanager.h"
@@ -22,18 +21,13 @@ struct CountingHost : BuildHost {
   void RequestTerminate() override {}
 };
 
-struct NameTexts : NamedTexts {
-  std::string TextByName(std::string_view name) const override { return std::string(name); }
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   CountingHost host;
-  const NameTexts texts;
   TPHONESLIST list;
-  const bool ok = ParsePhonesList(host, texts, "fuzz.txt", text, list);
+  const bool ok = ParsePhonesList(host, "fuzz.txt", text, list);
   if (ok != (host.messages == 0)) std::abort();
   if (ok) {
     if (list.empty()) std::abort();
