@@ -10,6 +10,7 @@
 #include "assembly/tables.h"
 #include "assembly/utils.h"
 #include "assembly/zipfile.h"
+#include "platform/system/codepage.h"
 
 #include <algorithm>
 #include <climits>
@@ -139,6 +140,8 @@ void CloseMidlet(const BuildContext& ctx, const TMIDLETCONFIG& c, TZipFile& jar,
   });
 }
 
+int BookCodePage(const BuildInputs& in) { return in.BookCodePage != 0 ? in.BookCodePage : platform::AnsiCodePage(); }
+
 // The book files joined, their pictures converted (on several threads when the context asks
 // for it) into `pictures`.
 std::string LoadBook(const BuildContext& ctx, BuildHost& host, bool showProgress, TPictureList& pictures) {
@@ -146,7 +149,15 @@ std::string LoadBook(const BuildContext& ctx, BuildHost& host, bool showProgress
   const HostedPictureConverter convert = [&params](const std::string& path, std::string& png, BuildHost& pictureHost) {
     return ConvertImage(path, png, params, pictureHost);
   };
-  return LoadTextFiles(host, ctx.Inputs.TextFiles, showProgress, pictures, convert, ctx.PictureThreads);
+  return LoadTextFiles(host, ctx.Inputs.TextFiles, showProgress, pictures, convert, ctx.PictureThreads,
+                       BookCodePage(ctx.Inputs));
+}
+
+// The introduction text, typed in the window in the process code page, in the book's.
+std::string BookIntro(const BuildInputs& in) {
+  const int cp = platform::AnsiCodePage();
+  if (BookCodePage(in) == cp) return in.IntroText;
+  return platform::FromUtf8(platform::ToUtf8(in.IntroText, cp), BookCodePage(in));
 }
 
 }  // namespace
@@ -267,10 +278,10 @@ BuildResult MeasureEmptyMidlet(const BuildContext& ctx, const TMIDLETCONFIG& c, 
 
 // Writes midlet after midlet until the text is used up; true when cut short at the 99th.
 bool WriteBookMidlets(const BuildContext& ctx, const TMIDLETCONFIG& c, bool showProgress, int gaugeMax,
-                      const std::string& basePath, TNormalizedText& text, TPictureEntries& entries) {
+                      const std::string& basePath, const std::string& intro, TNormalizedText& text,
+                      TPictureEntries& entries) {
   BuildHost& host = ctx.Host;
-  const BuildInputs& in = ctx.Inputs;
-  const std::size_t introNonBlank = CountNonBlank(in.IntroText);
+  const std::size_t introNonBlank = CountNonBlank(intro);
   bool localWarned = false;
   bool& warned = ctx.JarLimitWarned ? *ctx.JarLimitWarned : localWarned;
   const TZipFile base = AssembleBase(ctx, c);
@@ -286,7 +297,7 @@ bool WriteBookMidlets(const BuildContext& ctx, const TMIDLETCONFIG& c, bool show
     CloseMidlet(ctx, c, m->Jar, midlet, !text.Empty() || midlet >= 2, basePath);
 
     if (text.Empty()) return false;
-    text.Prepend(in.IntroText);
+    text.Prepend(intro);
     if (midlet + 1 == 100) {
       host.ShowMessage(Text(ctx, "TooManyMidletsMsg"), Text(ctx, "TooManyMidletsTitle"), MessageIcon::Error);
       return true;
@@ -317,13 +328,14 @@ BuildResult BuildBookMidlets(const BuildContext& ctx, bool testMode, const TMIDL
     if (watch.Terminated) return BuildResult::Failed();
     TPictureEntries entries(std::move(pictures), ctx.ReusePackedPictures, ctx.PictureThreads);
 
-    TNormalizedText text(in.IntroText + book);
+    const std::string intro = BookIntro(in);
+    TNormalizedText text(intro + book);
     const int gaugeMax = showProgress ? ClampInt(text.Length()) : 0;
     if (showProgress) host.SetProgress(0, gaugeMax);
     host.SetStatus(Text(ctx, "GeneratingMidlets"));
     host.ProcessMessages();
 
-    const bool cut = WriteBookMidlets(ctx, c, showProgress, gaugeMax, basePath, text, entries);
+    const bool cut = WriteBookMidlets(ctx, c, showProgress, gaugeMax, basePath, intro, text, entries);
     if (showProgress) {
       host.SetProgress(gaugeMax, gaugeMax);
       host.ProcessMessages();

@@ -4,6 +4,7 @@
 #include "assembly/host.h"
 #include "assembly/jobpool.h"
 #include "assembly/normalize.h"
+#include "assembly/textdecode.h"
 #include "assembly/textpaths.h"
 #include "platform/system/codepage.h"
 #include "platform/system/wholefile.h"
@@ -23,28 +24,9 @@ void ReportUnreadable(BuildHost& host, const std::string& path) {
   host.RequestTerminate();
 }
 
-// A text book saved as UTF-8 (with a byte-order mark, or well-formed UTF-8 holding at least
-// one character beyond ASCII) is decoded into the process code page, the mark dropped; any
-// other file is code-page text and keeps its bytes. Characters the code page lacks become
-// "?", and one warning says how many.
-std::string DecodeTextBook(BuildHost& host, const std::string& path, std::string data) {
-  if (data.starts_with("\xEF\xBB\xBF")) {
-    data.erase(0, 3);
-  } else if (std::ranges::none_of(data, [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) ||
-             !platform::IsUtf8(data)) {
-    return data;
-  }
-  const platform::CodePage& page = platform::CodePage::Get(platform::AnsiCodePage());
-  std::string text;
-  text.reserve(data.size());
-  std::size_t lost = 0;
-  for (const char32_t c : platform::DecodeUtf8(data)) {
-    const std::optional<unsigned char> b = page.FromUnicode(c);
-    if (!b) ++lost;
-    text += b ? static_cast<char>(*b) : '?';
-  }
-  if (lost > 0) host.ShowComposedMessage(UnholdableCharactersText(path, lost, page.Number()), "Warning", MessageIcon::Warning);
-  return text;
+void WarnOfLost(BuildHost& host, const std::string& path, std::size_t lost, int codePage) {
+  if (lost > 0)
+    host.ShowComposedMessage(UnholdableCharactersText(path, lost, codePage), "Warning", MessageIcon::Warning);
 }
 
 // Converts a list of pictures on worker threads, taking them in list order. The calling thread
@@ -92,10 +74,11 @@ private:
 class BookFiles {
 public:
   BookFiles(BuildHost& host, const std::vector<std::string>& files, const HostedPictureConverter& convert,
-            unsigned threads)
+            unsigned threads, int codePage)
       : host_(host),
         convert_(convert),
-        threads_(threads == 0 ? std::max(1u, std::thread::hardware_concurrency()) : threads) {
+        threads_(threads == 0 ? std::max(1u, std::thread::hardware_concurrency()) : threads),
+        codePage_(codePage) {
     for (const std::string& f : files)
       if (!f.empty()) paths_.push_back(f);
     read_.resize(paths_.size());
@@ -118,14 +101,15 @@ public:
       if (!ReadFileToString(paths_[i], data)) continue;
       if (IsHtmlFile(paths_[i])) {
         TPictureList none;
-        HtmlToText(data, none, FolderOf(paths_[i]), list, &listings_);
+        HtmlToText(data, none, FolderOf(paths_[i]), list, codePage_, nullptr, &listings_);
       }
       read_[i] = std::move(data);
     }
     if (!listed.empty()) pool_.emplace(std::move(listed), convert_, threads_, host_.Texts());
   }
 
-  // The text of file `i`, an HTML file converted with its pictures added to `pictures`.
+  // The text of file `i` in the book's code page, an HTML file converted with its pictures
+  // added to `pictures`. Characters stored as "?" are told in one warning for the file.
   std::string Content(std::size_t i, TPictureList& pictures) {
     const std::string& path = paths_[i];
     std::string data;
@@ -136,19 +120,27 @@ public:
     } else {
       ReportUnreadable(host_, path);
     }
-    if (!IsHtmlFile(path)) return DecodeTextBook(host_, path, std::move(data));
+    if (!IsHtmlFile(path)) {
+      StoredText stored = DecodeTextFile(std::move(data), codePage_);
+      WarnOfLost(host_, path, stored.Lost, codePage_);
+      return std::move(stored.Text);
+    }
     const PictureConverter convertHere = [&](const std::string& picture, std::string& png) {
       if (pool_)
         if (const std::optional<bool> done = pool_->Take(picture, png, host_)) return *done;
       return convert_(picture, png, host_);
     };
-    return HtmlToText(std::move(data), pictures, FolderOf(path), convertHere, &listings_);
+    std::size_t lost = 0;
+    std::string text = HtmlToText(std::move(data), pictures, FolderOf(path), convertHere, codePage_, &lost, &listings_);
+    WarnOfLost(host_, path, lost, codePage_);
+    return text;
   }
 
 private:
   BuildHost& host_;
   const HostedPictureConverter& convert_;
   const unsigned threads_;
+  const int codePage_;
   std::vector<std::string> paths_;
   std::vector<std::optional<std::string>> read_;
   FolderListings listings_;  // the picture folders, listed once for the book
@@ -190,8 +182,9 @@ bool LoadFileToString(BuildHost& host, const std::string& path, std::string& dat
 }
 
 std::string LoadTextFiles(BuildHost& host, const std::vector<std::string>& files, bool progress, TPictureList& pictures,
-                          const HostedPictureConverter& convert, unsigned threads) {
-  BookFiles book(host, files, convert, threads);
+                          const HostedPictureConverter& convert, unsigned threads, int codePage) {
+  if (codePage == 0) codePage = platform::AnsiCodePage();
+  BookFiles book(host, files, convert, threads, codePage);
   const int count = static_cast<int>(book.Paths().size());
   if (progress) host.SetProgress(0, count);
   pictures.clear();
@@ -205,7 +198,7 @@ std::string LoadTextFiles(BuildHost& host, const std::vector<std::string>& files
     if (progress) host.SetProgress(i, count);
     const bool html = IsHtmlFile(path);
     anyHtml = anyHtml || html;
-    text += PathText(path);
+    text += platform::FromUtf8(path, codePage);
     text += "\n\n";
     text += kSeparator;
     text += "\n\n";

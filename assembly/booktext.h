@@ -26,16 +26,19 @@ bool LoadFileToString(BuildHost& host, const std::string& path, std::string& dat
 bool ReadFileToString(const std::string& path, std::string& data);
 // LoadFileToString's message for a file that cannot be read.
 platform::TMessage UnableToOpenFileText(const std::string& path);
-// The warning for a UTF-8 text book with `count` characters that code page `codePage` lacks.
+// The warning for a book file with `count` characters stored as "?" in code page `codePage`:
+// characters the page lacks, and bytes of a UTF-8 or UTF-16 file that are not a character.
 platform::TMessage UnholdableCharactersText(const std::string& path, std::size_t count, int codePage);
 
-// Joins the book files into one text; `pictures` is emptied first and receives the pictures of
-// the HTML files. With `progress` the host's gauge follows the files. Files that cannot be
-// read are reported (LoadFileToString) and count as empty.
+// Joins the book files into one text of code page `codePage` (0: the process code page): UTF-8
+// and UTF-16 files are decoded into it, code-page files keep their bytes; a file with
+// characters stored as "?" is told in one warning. `pictures` is emptied first and receives the
+// pictures of the HTML files. With `progress` the host's gauge follows the files. Files that
+// cannot be read are reported (LoadFileToString) and count as empty.
 // `threads` pictures are converted at once (0: one per core). Whatever the number, the host
 // sees the same calls in the same order, all on the calling thread, and a converter's
 // exception leaves at the same place, after the messages of the pictures before it.
 std::string LoadTextFiles(BuildHost& host, const std::vector<std::string>& files, bool progress, TPictureList& pictures,
-                          const HostedPictureConverter& convert, unsigned threads = 1);
+                          const HostedPictureConverter& convert, unsigned threads = 1, int codePage = 0);
 
 }  // namespace assembly

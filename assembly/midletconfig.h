@@ -78,6 +78,10 @@ struct BuildInputs {
   std::string CustomHelpFile;          // edCustomHelpFile
   std::string IntroText;               // the window's introduction text
   TImageConversionParameters ImageParams;  // picture settings of the book's pictures
+  // The code page of the reader language's fonts (ReaderCodePage of the language box): UTF-8
+  // and UTF-16 books are stored in it, and the introduction text is put into it. 0: the
+  // process code page.
+  int BookCodePage = 0;
 };
 
 // The named texts of the program's current interface language ("Chapter"), looked up by name

@@ -4,6 +4,7 @@
 #include "assembly/host.h"
 #include "assembly/phones.h"
 #include "assembly/tables.h"
+#include "assembly/textdecode.h"
 #include "platform/system/codepage.h"
 #include "platform/system/message.h"
 #include "platform/system/namedtexts.h"
@@ -184,8 +185,8 @@ bool ParsePhonesList(BuildHost& host, const std::string& fileName, std::string_v
 }
 
 bool LoadPhonesList(BuildHost& host, const std::string& fileName, TPHONESLIST& list) {
-  std::string text;
-  if (!ReadFileToString(fileName, text)) {
+  std::string data;
+  if (!ReadFileToString(fileName, data)) {
     const platform::TNamedTexts& texts = host.Texts();
     const int cp = platform::AnsiCodePage();
     platform::TMessage message(texts.TextByName("UnableToOpenListOfPhones"), platform::InterfaceCodePage());
@@ -193,6 +194,8 @@ bool LoadPhonesList(BuildHost& host, const std::string& fileName, TPHONESLIST& l
                              texts.TextByName("UnableToOpenListOfPhonesTitle"), MessageIcon::Error);
     return false;
   }
+  // Read as a text book is: a list saved as UTF-8 or UTF-16 in the process code page.
+  const std::string text = DecodeTextFile(std::move(data), platform::AnsiCodePage()).Text;
   return ParsePhonesList(host, fileName, text, list);
 }
 

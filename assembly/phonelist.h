@@ -29,13 +29,15 @@ using TPHONESLIST = std::vector<TPhonesListEntry>;
 // of the token's opening quote (the end of the text when there is none).
 std::string ReadListToken(std::string_view text, std::size_t& pos, std::size_t* quote = nullptr);
 
-// Appends the models of a phone list text read from the file `fileName`. Every error is shown
-// through the host with the file and the line it stands on (PhonesListErrorAtLine, under
-// ErrorTitle); reading goes on to the end. True when there was no error at all: the caller
-// then may build from the list, else the user mends the file (the program goes on).
+// Appends the models of a phone list text of the process code page, read from the file
+// `fileName`. Every error is shown through the host with the file and the line it stands on
+// (PhonesListErrorAtLine, under ErrorTitle); reading goes on to the end. True when there was
+// no error at all: the caller then may build from the list, else the user mends the file (the
+// program goes on).
 bool ParsePhonesList(BuildHost& host, const std::string& fileName, std::string_view text, TPHONESLIST& list);
 
-// Reads the phone list file and parses it; a file that cannot be read is reported
+// Reads the phone list file and parses it: a file saved as UTF-8 or UTF-16 is read in the
+// process code page, as text books are. A file that cannot be read is reported
 // ("UnableToOpenListOfPhones") and gives false.
 bool LoadPhonesList(BuildHost& host, const std::string& fileName, TPHONESLIST& list);
 

@@ -63,6 +63,12 @@ const std::array<const char*, kLanguageCount> LanguageSuffixes = {
 
 const std::array<uint8_t, kLanguageCount> FontGroupByLanguage = {0, 1, 2, 3, 2, 2, 1, 0, 0, 4, 5};
 
+const std::array<int, kFontGroupCount> CodePageByFontGroup = {1250, 1252, 1251, 1255, 1256, 1253};
+
+int ReaderCodePage(int interfaceLanguage) {
+  return CodePageByFontGroup.at(FontGroupByLanguage.at(static_cast<std::size_t>(interfaceLanguage)));
+}
+
 const std::array<const char*, kCoreCount * kEditionCount> CoreFolders = {
     "core\\siemens\\",          "core\\siemensZIP\\",          "core\\siemens_LITE\\",          "core\\siemens_TINY\\",
     "core\\siemensMIDP20\\",    "core\\siemensMIDP20ZIP\\",    "core\\siemensMIDP20_LITE\\",    "core\\siemensMIDP20_TINY\\",

@@ -41,6 +41,12 @@ extern const std::array<const char*, kLanguageCount> LanguageSuffixes;
 // Language group of the font catalogue: 0 EnglishCE, 1 EnglishWE, 2 Cyrillic, 3 Hebrew,
 // 4 Arabic, 5 Greek.
 extern const std::array<uint8_t, kLanguageCount> FontGroupByLanguage;
+// By language group: the code page of its fonts, the characters a reader of that language can
+// show (1250, 1252, 1251, 1255, 1256, 1253).
+constexpr int kFontGroupCount = 6;
+extern const std::array<int, kFontGroupCount> CodePageByFontGroup;
+// The code page of the fonts of interface language 0..10, in which a book is stored.
+int ReaderCodePage(int interfaceLanguage);
 
 // Core x 4 + Edition.
 extern const std::array<const char*, kCoreCount * kEditionCount> CoreFolders;

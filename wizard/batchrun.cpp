@@ -78,6 +78,7 @@ void GatherBatchRecord(const BatchControls& controls, const assembly::TFontCatal
                        TMIDLETCONFIG& config) {
   GatherMidletConfig(controls.Record, catalogue, config);
   GatherImageParameters(controls.Pictures, inputs.ImageParams);
+  inputs.BookCodePage = assembly::ReaderCodePage(controls.Record.InterfaceLanguage);
 }
 
 namespace {

@@ -63,7 +63,7 @@ struct BatchEnvironment {
 };
 
 // The build record and inputs of the controls' values; `inputs` keeps what the batch does not
-// change and gets the picture settings.
+// change and gets the picture settings and the book's code page (the variant's language).
 void GatherBatchRecord(const BatchControls& controls, const assembly::TFontCatalogue& catalogue,
                        assembly::BuildInputs& inputs, assembly::TMIDLETCONFIG& config);
 

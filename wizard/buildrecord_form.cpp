@@ -1,5 +1,6 @@
 // The build record, the picture settings, the introduction text and the other values a build
 // reads, gathered from the main window's controls.
+#include "assembly/tables.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/radiobutton.h"
 #include "wizard/mainform.h"
@@ -98,6 +99,7 @@ void TForm1::CollectBuildInputs(assembly::BuildInputs& inputs) {
   inputs.CustomHelpFile = edCustomHelpFile->Text();
   inputs.IntroText = GetIntroText();
   GetImageConversionParameters(inputs.ImageParams);
+  inputs.BookCodePage = assembly::ReaderCodePage(GetInterfaceLanguage());
 }
 
 }  // namespace wizard

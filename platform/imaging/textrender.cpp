@@ -1,5 +1,9 @@
 #include "platform/imaging/textrender.h"
 
+#include "platform/imaging/glyphink.h"
+#include "platform/imaging/lettercompose.h"
+#include "platform/imaging/letterparts.h"
+#include "platform/imaging/markshapes.h"
 #include "platform/system/codepage.h"
 
 #include <fontconfig/fontconfig.h>
@@ -167,192 +171,7 @@ void SortFamilyNames(std::vector<std::string>& names) {
 
 namespace {
 
-enum class RenderMode { Mono = 0, Grey = 1, Lcd = 2 };
-
-int Channels(RenderMode mode) { return mode == RenderMode::Lcd ? 3 : 1; }
-
-// One rendered character: coverage 0..255 per pixel (three per pixel, red first, for LCD),
-// with its ink box relative to the pen on the baseline (Top = rows above the baseline), and
-// the hinted outline's box in whole pixels (the character's metrics, kept whatever ink is
-// drawn in the end).
-struct Glyph {
-  bool Ready = false;
-  int Advance = 0;
-  int Left = 0;
-  int Top = 0;
-  int Width = 0;
-  int Rows = 0;
-  std::vector<std::uint8_t> Coverage;
-  int BoxLeft = 0;
-  int BoxWidth = 0;
-  bool Marked = false;    // a vanished mark was put back
-  bool Refitted = false;  // moved up or down, or drawn otherwise, to fit the cell
-
-  std::uint8_t& At(int col, int row, int channel, int channels) {
-    return Coverage[(static_cast<std::size_t>(row) * Width + col) * channels + channel];
-  }
-  std::uint8_t At(int col, int row, int channel, int channels) const {
-    return Coverage[(static_cast<std::size_t>(row) * Width + col) * channels + channel];
-  }
-  // Columns of the character's cell, relative to the pen: its box and its advance.
-  int CellLeft() const { return std::min(BoxLeft, 0); }
-  int CellRight() const { return std::max(BoxLeft + BoxWidth, Advance); }
-};
-
-// Drops the columns without ink at both sides, so that the box is the ink's own.
-void TrimColumns(Glyph& g, int channels) {
-  auto inked = [&](int c) {
-    for (int r = 0; r < g.Rows; ++r)
-      for (int k = 0; k < channels; ++k)
-        if (g.At(c, r, k, channels) != 0) return true;
-    return false;
-  };
-  int first = 0, last = g.Width - 1;
-  while (first <= last && !inked(first)) ++first;
-  while (last >= first && !inked(last)) --last;
-  if (first == 0 && last == g.Width - 1) return;
-  if (last < first) {
-    g.Left = g.Top = g.Width = g.Rows = 0;
-    g.Coverage.clear();
-    return;
-  }
-  const int width = last - first + 1;
-  std::vector<std::uint8_t> kept(static_cast<std::size_t>(width) * g.Rows * channels);
-  for (int r = 0; r < g.Rows; ++r)
-    std::copy_n(&g.Coverage[(static_cast<std::size_t>(r) * g.Width + first) * channels],
-                static_cast<std::size_t>(width) * channels, &kept[static_cast<std::size_t>(r) * width * channels]);
-  g.Coverage = std::move(kept);
-  g.Left += first;
-  g.Width = width;
-}
-
-// Drops the rows without ink at the top and the bottom (after TrimColumns).
-void TrimRows(Glyph& g, int channels) {
-  const std::size_t rowBytes = static_cast<std::size_t>(g.Width) * channels;
-  auto inked = [&](int r) {
-    const auto begin = g.Coverage.begin() + static_cast<std::ptrdiff_t>(r * rowBytes);
-    return std::any_of(begin, begin + static_cast<std::ptrdiff_t>(rowBytes), [](std::uint8_t v) { return v != 0; });
-  };
-  int first = 0, last = g.Rows - 1;
-  while (first <= last && !inked(first)) ++first;
-  while (last >= first && !inked(last)) --last;
-  if (last < first) {
-    g.Left = g.Top = g.Width = g.Rows = 0;
-    g.Coverage.clear();
-    return;
-  }
-  g.Coverage.erase(g.Coverage.begin() + static_cast<std::ptrdiff_t>((last + 1) * rowBytes), g.Coverage.end());
-  g.Coverage.erase(g.Coverage.begin(), g.Coverage.begin() + static_cast<std::ptrdiff_t>(first * rowBytes));
-  g.Top -= first;
-  g.Rows = last - first + 1;
-}
-
-// Ink of a character only: columns, then rows.
-void TrimInk(Glyph& g, int channels) {
-  TrimColumns(g, channels);
-  TrimRows(g, channels);
-}
-
-// Ink to add to a glyph: pixel (x, y) with y the rows above the baseline.
-struct InkPixel {
-  int X = 0;
-  int Y = 0;
-  int Value = 0;
-};
-
-// `v` of the range from0..from1 carried over in proportion to the range to0..to1.
-int MapAxis(int v, int from0, int from1, int to0, int to1) {
-  if (from1 == from0) return to0 + (v - from0);
-  return to0 + static_cast<int>(std::lround(static_cast<double>(v - from0) * (to1 - to0) / (from1 - from0)));
-}
-
-// The glyph with more ink: its box grows to hold the pixels, each set in every channel.
-void AddInk(Glyph& g, const std::vector<InkPixel>& pixels, int channels) {
-  if (pixels.empty()) return;
-  int left = g.Rows ? g.Left : pixels[0].X, right = g.Rows ? g.Left + g.Width - 1 : pixels[0].X;
-  int top = g.Rows ? g.Top : pixels[0].Y, bottom = g.Rows ? g.Top - g.Rows + 1 : pixels[0].Y;
-  for (const InkPixel& p : pixels) {
-    left = std::min(left, p.X);
-    right = std::max(right, p.X);
-    top = std::max(top, p.Y);
-    bottom = std::min(bottom, p.Y);
-  }
-  Glyph grown = g;
-  grown.Left = left;
-  grown.Top = top;
-  grown.Width = right - left + 1;
-  grown.Rows = top - bottom + 1;
-  grown.Coverage.assign(static_cast<std::size_t>(grown.Width) * grown.Rows * channels, 0);
-  for (int r = 0; r < g.Rows; ++r)
-    for (int c = 0; c < g.Width; ++c)
-      for (int k = 0; k < channels; ++k)
-        grown.At(g.Left - left + c, top - g.Top + r, k, channels) = g.At(c, r, k, channels);
-  for (const InkPixel& p : pixels)
-    for (int k = 0; k < channels; ++k) {
-      std::uint8_t& v = grown.At(p.X - left, top - p.Y, k, channels);
-      v = static_cast<std::uint8_t>(std::max(static_cast<int>(v), p.Value));
-    }
-  g = std::move(grown);
-}
-
-// Drops the rows of `g` that hold no ink, from the `count` rows below its top row down.
-void DropEmptyRows(Glyph& g, int channels, int count) {
-  const std::size_t rowBytes = static_cast<std::size_t>(g.Width) * channels;
-  for (int r = 1; r < g.Rows - 1 && count > 0;) {
-    const auto begin = g.Coverage.begin() + static_cast<std::ptrdiff_t>(r * rowBytes);
-    if (std::any_of(begin, begin + static_cast<std::ptrdiff_t>(rowBytes), [](std::uint8_t v) { return v != 0; })) {
-      ++r;
-      continue;
-    }
-    g.Coverage.erase(begin, begin + static_cast<std::ptrdiff_t>(rowBytes));
-    --g.Rows;
-    --count;
-  }
-}
-
-// Moves the ink horizontally into the character's columns where they are wide enough; ink
-// wider than them (a subpixel fringe, a mark put back) keeps its place, its outer columns
-// folded into the edge columns so that none of its coverage is lost.
-void FitColumns(Glyph& g, int channels) {
-  if (g.Rows == 0) return;
-  const int cellLeft = g.CellLeft(), cellRight = g.CellRight();
-  if (g.Width <= cellRight - cellLeft) {
-    g.Left = std::clamp(g.Left, cellLeft, cellRight - g.Width);
-    return;
-  }
-  if (cellRight <= cellLeft) return;
-  Glyph folded = g;
-  folded.Left = cellLeft;
-  folded.Width = cellRight - cellLeft;
-  folded.Coverage.assign(static_cast<std::size_t>(folded.Width) * g.Rows * channels, 0);
-  for (int r = 0; r < g.Rows; ++r)
-    for (int c = 0; c < g.Width; ++c) {
-      const int to = std::clamp(g.Left + c, cellLeft, cellRight - 1) - cellLeft;
-      for (int k = 0; k < channels; ++k) {
-        std::uint8_t& v = folded.At(to, r, k, channels);
-        v = static_cast<std::uint8_t>(std::min(255, v + g.At(c, r, k, channels)));
-      }
-    }
-  g = std::move(folded);
-}
-
-// Moves the ink vertically into the cell's rows when it has no more rows than the cell;
-// answers whether it fits.
-bool FitRows(Glyph& g, int ascent, int height) {
-  if (g.Rows == 0) return true;
-  if (g.Rows > height) return false;
-  if (g.Top > ascent) g.Top = ascent;
-  if (g.Rows - g.Top > height - ascent) g.Top = g.Rows - (height - ascent);
-  return true;
-}
-
-// Keeps the `height` top rows of ink that the cell cannot hold, from the cell's top row.
-void CutRows(Glyph& g, int channels, int ascent, int height) {
-  if (g.Rows <= height) return;
-  g.Coverage.resize(static_cast<std::size_t>(g.Width) * height * channels);
-  g.Rows = height;
-  g.Top = ascent;
-}
+using namespace glyphink;  // NOLINT(google-build-using-namespace): the engine's own parts
 
 class FreeTypeFont final : public TextFont {
 public:
@@ -401,15 +220,24 @@ private:
   void Setup();
   // The character at the current size, as FreeType hints (`loadFlags`) and draws it.
   Glyph RenderRaw(unsigned char code, RenderMode mode, FT_Int32 loadFlags);
+  Glyph RenderCharacter(char32_t c, RenderMode mode, FT_Int32 loadFlags);
+  Glyph RenderIndex(FT_UInt index, RenderMode mode, FT_Int32 loadFlags);
   const Glyph& Render(unsigned char code, RenderMode mode);
-  // Every character of one drawing mode: rendered, fitted to the cell, marks kept.
+  // Every character of one drawing mode: rendered, fitted to the cell, accented letters
+  // made of their letters and marks.
   void PrepareMode(RenderMode mode);
   int ChooseBaseline(RenderMode mode, int natural) const;
   void FitToCell(unsigned char code, RenderMode mode);
   void KeepDescender(unsigned char code, RenderMode mode);
-  void KeepMarks(RenderMode mode);
-  void KeepMarksOf(const std::vector<int>& codes, RenderMode mode);
-  void PutMarkBack(Glyph& g, const Glyph& accented, const Glyph& base, RenderMode mode) const;
+  void ComposeLetters(RenderMode mode);
+  void ComposeLetter(int code, const LetterParts& parts, RenderMode mode, bool ownShapes);
+  // The letter an accented letter is drawn on, as the font draws it (i without its dot).
+  char32_t DrawnLetter(char32_t letter) const;
+  Glyph LetterGlyph(char32_t letter, RenderMode mode);
+  const MarkOutline& OutlineOf(int code, char32_t accented, const LetterParts& parts);
+  std::optional<MarkOutline> MatchedOutline(char32_t accented, char32_t letter) const;
+  MarkOutline RasterOutline(char32_t accented, char32_t letter);
+  std::optional<int> CodeOf(char32_t c) const;
 
   FT_Face face_;
   bool embolden_;
@@ -418,6 +246,7 @@ private:
   int ascent_ = 0;     // pixels from the cell's top to the baseline
   std::array<bool, 3> prepared_{};
   std::array<Glyph, 256 * 3> glyphs_{};
+  std::map<int, MarkOutline> outlines_;  // by code: where the face puts the marks
 };
 
 void FreeTypeFont::Setup() {
@@ -479,17 +308,7 @@ void FreeTypeFont::PrepareMode(RenderMode mode) {
     KeepDescender(static_cast<unsigned char>(code), mode);
     FitToCell(static_cast<unsigned char>(code), mode);
   }
-  KeepMarks(mode);
-  const int channels = Channels(mode);
-  for (int code = 32; code < 256; ++code) {
-    Glyph& g = glyphs_[code * 3 + static_cast<int>(mode)];
-    if (!g.Marked) continue;
-    // A mark put back may leave the glyph taller than the cell: the gap above its letter
-    // goes first, then what still does not fit.
-    DropEmptyRows(g, channels, g.Rows - font_.Height);
-    FitColumns(g, channels);
-    if (!FitRows(g, ascent_, font_.Height)) CutRows(g, channels, ascent_, font_.Height);
-  }
+  ComposeLetters(mode);
 }
 
 // Hinting at a few pixels per em may squash a descender onto the baseline (q reads as a,
@@ -567,116 +386,184 @@ void FreeTypeFont::FitToCell(unsigned char code, RenderMode mode) {
   g.Refitted = g.Refitted || g.Top != top;
 }
 
-// How much of `base`'s unhinted ink `outline` lacks, and the most it has beyond it (both
-// aligned at the pen).
-std::pair<long, int> Difference(const Glyph& outline, const Glyph& base) {
-  auto at = [](const Glyph& g, int x, int y) {
-    const int c = x - g.Left, r = g.Top - y;
-    return c >= 0 && c < g.Width && r >= 0 && r < g.Rows ? static_cast<int>(g.At(c, r, 0, 1)) : 0;
-  };
-  long lacking = 0;
-  for (int r = 0; r < base.Rows; ++r)
-    for (int c = 0; c < base.Width; ++c)
-      lacking += std::max(0, base.At(c, r, 0, 1) - at(outline, base.Left + c, base.Top - r));
-  int beyond = 0;
-  for (int r = 0; r < outline.Rows; ++r)
-    for (int c = 0; c < outline.Width; ++c)
-      beyond = std::max(beyond, outline.At(c, r, 0, 1) - at(base, outline.Left + c, outline.Top - r));
-  return {lacking, beyond};
+std::optional<int> FreeTypeFont::CodeOf(char32_t c) const {
+  for (int code = 32; code < 256; ++code)
+    if (CharsetToUnicode(font_.Charset, static_cast<unsigned char>(code)) == c) return code;
+  return std::nullopt;
 }
 
-// Where hinting drew two characters alike (an accented letter like its letter, because the
-// hinting dropped a thin mark), the character whose unhinted outline holds the other's and
-// more gets the pixels beyond the other's back, placed beside the hinted letter. Characters
-// fitted to the cell by themselves are drawn otherwise than hinted and left out.
-void FreeTypeFont::KeepMarks(RenderMode mode) {
-  // Two letters given back their marks may come out alike again (a dot and a diaeresis drawn
-  // as one pixel): a second round tells those apart.
-  for (int round = 0; round < 2; ++round) {
-    std::map<std::tuple<int, int, int, std::vector<std::uint8_t>>, std::vector<int>> alike;
-    for (int code = 32; code < 256; ++code) {
-      const Glyph& g = glyphs_[code * 3 + static_cast<int>(mode)];
-      if (g.Rows > 0 && !g.Refitted && (round == 0 || g.Marked))
-        alike[{g.Top, g.Rows, g.Width, g.Coverage}].push_back(code);
+char32_t FreeTypeFont::DrawnLetter(char32_t letter) const {
+  // Marks above i and j take the place of the dot.
+  const char32_t dotless = letter == U'i' || letter == U'\u0456'   ? U'\u0131'
+                           : letter == U'j' || letter == U'\u0458' ? U'\u0237'
+                                                                   : letter;
+  return FT_Get_Char_Index(face_, dotless) != 0 ? dotless : letter;
+}
+
+Glyph FreeTypeFont::LetterGlyph(char32_t letter, RenderMode mode) {
+  if (const auto code = CodeOf(letter)) return glyphs_[*code * 3 + static_cast<int>(mode)];
+  const int channels = Channels(mode);
+  Glyph g = RenderCharacter(letter, mode, HintTarget());
+  FitColumns(g, channels);
+  if (!FitRows(g, ascent_, font_.Height)) CutRows(g, channels, ascent_, font_.Height);
+  return g;
+}
+
+// The contours of a character's unhinted outline in font units: points and box of each.
+struct Contour {
+  int Points = 0;
+  FT_Pos Left = LONG_MAX, Right = LONG_MIN, Bottom = LONG_MAX, Top = LONG_MIN;
+};
+
+std::vector<Contour> ContoursOf(FT_Face face, char32_t c) {
+  std::vector<Contour> contours;
+  const FT_UInt index = FT_Get_Char_Index(face, c);
+  if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+      face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+    return contours;
+  const FT_Outline& o = face->glyph->outline;
+  int first = 0;
+  for (int i = 0; i < o.n_contours; ++i) {
+    Contour k;
+    k.Points = o.contours[i] - first + 1;
+    for (int p = first; p <= o.contours[i]; ++p) {
+      k.Left = std::min(k.Left, o.points[p].x);
+      k.Right = std::max(k.Right, o.points[p].x);
+      k.Bottom = std::min(k.Bottom, o.points[p].y);
+      k.Top = std::max(k.Top, o.points[p].y);
     }
-    for (const auto& [ink, codes] : alike)
-      if (codes.size() > 1) KeepMarksOf(codes, mode);
+    contours.push_back(k);
+    first = o.contours[i] + 1;
   }
+  return contours;
 }
 
-void FreeTypeFont::KeepMarksOf(const std::vector<int>& codes, RenderMode mode) {
-  std::vector<Glyph> outlines;
-  std::vector<long> inks;
-  for (int code : codes) {
-    outlines.push_back(RenderRaw(static_cast<unsigned char>(code), RenderMode::Grey, FT_LOAD_NO_HINTING));
-    inks.push_back(std::accumulate(outlines.back().Coverage.begin(), outlines.back().Coverage.end(), 0L));
-  }
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    // The letter this one is made of: the one with the most ink among those whose ink it
-    // holds (but for a third: a mark may take the place of a dot) with a mark beyond.
-    std::size_t base = i;
-    for (std::size_t j = 0; j < codes.size(); ++j) {
-      if (j == i || inks[j] >= inks[i] || (base != i && inks[j] <= inks[base])) continue;
-      const auto [lacking, beyond] = Difference(outlines[i], outlines[j]);
-      if (lacking * 3 <= inks[j] && beyond >= 16) base = j;
+// Which contours of `accented` are the letter's, moved right by `shift`: nullopt unless every
+// contour of the letter is there.
+std::optional<std::vector<bool>> MatchContours(const std::vector<Contour>& accented, const std::vector<Contour>& letter,
+                                               FT_Pos shift, FT_Pos tolerance) {
+  std::vector<bool> used(accented.size(), false);
+  for (const Contour& k : letter) {
+    bool found = false;
+    for (std::size_t j = 0; j < accented.size() && !found; ++j) {
+      const Contour& a = accented[j];
+      found = !used[j] && a.Points == k.Points && std::abs(a.Left - k.Left - shift) <= tolerance &&
+              std::abs(a.Right - k.Right - shift) <= tolerance && std::abs(a.Bottom - k.Bottom) <= tolerance &&
+              std::abs(a.Top - k.Top) <= tolerance;
+      if (found) used[j] = true;
     }
-    if (base != i) PutMarkBack(glyphs_[codes[i] * 3 + static_cast<int>(mode)], outlines[i], outlines[base], mode);
+    if (!found) return std::nullopt;
   }
+  return used;
 }
 
-// Moves the pixels of a mark from the unhinted letter `base` to the hinted glyph `g`: a mark
-// whose middle is in the letter's top quarter or above it (bottom quarter or below) keeps its
-// shape and sits above (below) the hinted letter, one row apart where the unhinted one is
-// apart; a mark across the letter is placed in proportion to the letter's box.
-void PlaceMark(std::vector<InkPixel>& mark, const Glyph& base, const Glyph& g) {
-  const int baseTop = base.Top, baseBottom = base.Top - base.Rows + 1;
-  const int top = g.Top, bottom = g.Top - g.Rows + 1;
-  long weight = 0, sum = 0;
-  int markTop = INT_MIN, markBottom = INT_MAX;
-  for (const InkPixel& p : mark) {
-    weight += p.Value;
-    sum += static_cast<long>(p.Value) * p.Y;
-    markTop = std::max(markTop, p.Y);
-    markBottom = std::min(markBottom, p.Y);
-  }
-  const double middle = static_cast<double>(sum) / static_cast<double>(std::max(weight, 1L));
-  const double quarter = (baseTop - baseBottom) / 4.0;
-  const bool above = middle >= baseTop - quarter, below = !above && middle <= baseBottom + quarter;
-  const int shift = above   ? top + (markBottom > baseTop + 1 ? 2 : 1) - markBottom
-                    : below ? bottom - (markTop < baseBottom - 1 ? 2 : 1) - markTop
-                            : 0;
-  for (InkPixel& p : mark) {
-    p.X = MapAxis(p.X, base.Left, base.Left + base.Width - 1, g.Left, g.Left + g.Width - 1);
-    p.Y = above || below ? p.Y + shift : MapAxis(p.Y, baseBottom, baseTop, bottom, top);
-  }
-}
-
-// The pixels of the unhinted `accented` beyond the unhinted `base` (the mark), added to the
-// hinted glyph `g`: a mark above or below the letter keeps its shape and its distance (one
-// row at least), a mark across the letter is placed in proportion to the letter's box.
-void FreeTypeFont::PutMarkBack(Glyph& g, const Glyph& accented, const Glyph& base, RenderMode mode) const {
-  if (base.Rows == 0 || g.Rows == 0) return;
-  auto baseAt = [&base](int x, int y) {
-    const int c = x - base.Left, r = base.Top - y;
-    return c >= 0 && c < base.Width && r >= 0 && r < base.Rows ? base.At(c, r, 0, 1) : 0;
-  };
-  std::vector<InkPixel> mark;
-  int most = 0;
-  for (int r = 0; r < accented.Rows; ++r)
-    for (int c = 0; c < accented.Width; ++c) {
-      const int x = accented.Left + c, y = accented.Top - r;
-      const int extra = accented.At(c, r, 0, 1) - baseAt(x, y);
-      if (extra > 0) mark.push_back({x, y, extra});
-      most = std::max(most, extra);
+// Where the marks are, from the outlines: the accented letter's contours that are not its
+// letter's (a letter drawn with its marks as separate contours).
+std::optional<MarkOutline> FreeTypeFont::MatchedOutline(char32_t accented, char32_t letter) const {
+  const std::vector<Contour> a = ContoursOf(face_, accented), l = ContoursOf(face_, letter);
+  if (l.empty() || a.size() <= l.size()) return std::nullopt;
+  const FT_Pos tolerance = std::max<FT_Pos>(2, face_->units_per_EM / 500);
+  const double scale = static_cast<double>(pixelSize_) / face_->units_per_EM;
+  for (const Contour& candidate : a) {
+    const FT_Pos shift = candidate.Left - l[0].Left;
+    const auto used = MatchContours(a, l, shift, tolerance);
+    if (!used) continue;
+    MarkOutline m;
+    m.LetterShift = static_cast<double>(shift) * scale;
+    OutlineBox* boxes[2] = {&m.Mark, &m.Letter};
+    bool seen[2] = {false, false};
+    for (std::size_t j = 0; j < a.size(); ++j) {
+      const int which = (*used)[j] ? 1 : 0;
+      OutlineBox& box = *boxes[which];
+      const OutlineBox k{a[j].Left * scale, a[j].Right * scale, a[j].Bottom * scale, a[j].Top * scale};
+      box = seen[which] ? OutlineBox{std::min(box.Left, k.Left), std::max(box.Right, k.Right),
+                                     std::min(box.Bottom, k.Bottom), std::max(box.Top, k.Top)}
+                        : k;
+      seen[which] = true;
     }
-  // A mark has pixels of its own, or at least its strongest ones (the callers take only
-  // differences of a sixteenth of a pixel or more).
-  const int keep = std::min(most, 128);
-  std::erase_if(mark, [keep](const InkPixel& p) { return p.Value < keep; });
-  PlaceMark(mark, base, g);
-  for (InkPixel& p : mark) p.Value = mode == RenderMode::Mono ? 255 : std::min(255, p.Value * 255 / keep);
-  AddInk(g, mark, Channels(mode));
-  g.Marked = true;
+    return m;
+  }
+  return std::nullopt;
+}
+
+// Where the marks are where the outlines do not tell them apart (a stroke drawn into its
+// letter's contour): the pixels of the accented letter beyond its letter's, unhinted at four
+// times the size.
+MarkOutline FreeTypeFont::RasterOutline(char32_t accented, char32_t letter) {
+  constexpr int kScale = 4;
+  FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixelSize_ * kScale));
+  const Glyph a = RenderCharacter(accented, RenderMode::Grey, FT_LOAD_NO_HINTING);
+  const Glyph l = RenderCharacter(letter, RenderMode::Grey, FT_LOAD_NO_HINTING);
+  FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixelSize_));
+  MarkOutline m;
+  m.Letter = {static_cast<double>(l.Left) / kScale, static_cast<double>(l.Left + l.Width) / kScale,
+              static_cast<double>(l.Top - l.Rows) / kScale, static_cast<double>(l.Top) / kScale};
+  bool seen = false;
+  for (int r = 0; r < a.Rows; ++r)
+    for (int c = 0; c < a.Width; ++c) {
+      const int x = a.Left + c, y = a.Top - r;
+      const int lc = x - l.Left, lr = l.Top - y;
+      const int under = lc >= 0 && lc < l.Width && lr >= 0 && lr < l.Rows ? l.At(lc, lr, 0, 1) : 0;
+      if (a.At(c, r, 0, 1) < 128 || under >= 64) continue;
+      const OutlineBox p{static_cast<double>(x) / kScale, static_cast<double>(x + 1) / kScale,
+                         static_cast<double>(y - 1) / kScale, static_cast<double>(y) / kScale};
+      m.Mark = seen ? OutlineBox{std::min(m.Mark.Left, p.Left), std::max(m.Mark.Right, p.Right),
+                                 std::min(m.Mark.Bottom, p.Bottom), std::max(m.Mark.Top, p.Top)}
+                    : p;
+      seen = true;
+    }
+  // Nothing beyond the letter: a mark on its top.
+  if (!seen) m.Mark = {m.Letter.Left, m.Letter.Right, m.Letter.Top, m.Letter.Top + 1};
+  return m;
+}
+
+const MarkOutline& FreeTypeFont::OutlineOf(int code, char32_t accented, const LetterParts& parts) {
+  const auto known = outlines_.find(code);
+  if (known != outlines_.end()) return known->second;
+  const char32_t letter = DrawnLetter(parts.Letter);
+  MarkOutline m;
+  if (const auto matched = MatchedOutline(accented, letter)) m = *matched;
+  else m = RasterOutline(accented, letter);
+  const double height = m.Letter.Top - m.Letter.Bottom;
+  if (UsualPlace(parts.Marks[0]) == MarkPlace::Through) m.Place = MarkPlace::Through;
+  else if (m.Mark.Bottom >= m.Letter.Top - 0.1 * height) m.Place = MarkPlace::Above;
+  else if (m.Mark.Top <= m.Letter.Bottom + 0.1 * height) m.Place = MarkPlace::Below;
+  else m.Place = MarkPlace::Beside;
+  return outlines_[code] = m;
+}
+
+void FreeTypeFont::ComposeLetter(int code, const LetterParts& parts, RenderMode mode, bool ownShapes) {
+  const auto c = CharsetToUnicode(font_.Charset, static_cast<unsigned char>(code));
+  const MarkOutline& outline = OutlineOf(code, *c, parts);
+  const Glyph letter = LetterGlyph(DrawnLetter(parts.Letter), mode);
+  const Glyph face = RenderRaw(static_cast<unsigned char>(code), mode, HintTarget());
+  glyphs_[code * 3 + static_cast<int>(mode)] =
+      glyphink::ComposeLetter(letter, face, parts, outline, CellRows{ascent_, font_.Height}, mode, ownShapes);
+}
+
+// Every accented letter the face has is its letter with its marks; where one comes out like
+// its letter or like another accented form of it, all forms of that letter get their marks
+// in the shapes that tell them apart.
+void FreeTypeFont::ComposeLetters(RenderMode mode) {
+  std::map<char32_t, std::vector<std::pair<int, LetterParts>>> forms;
+  for (int code = 32; code < 256; ++code) {
+    const auto c = CharsetToUnicode(font_.Charset, static_cast<unsigned char>(code));
+    const auto parts = c ? LetterPartsOf(*c) : std::nullopt;
+    if (!parts || FT_Get_Char_Index(face_, *c) == 0 || FT_Get_Char_Index(face_, parts->Letter) == 0) continue;
+    ComposeLetter(code, *parts, mode, false);
+    forms[parts->Letter].emplace_back(code, *parts);
+  }
+  auto glyph = [this, mode](int code) -> const Glyph& { return glyphs_[code * 3 + static_cast<int>(mode)]; };
+  for (const auto& [letter, codes] : forms) {
+    const auto base = CodeOf(letter);
+    bool alike = false;
+    for (std::size_t i = 0; i < codes.size() && !alike; ++i) {
+      alike = base && SameInk(glyph(codes[i].first), glyph(*base));
+      for (std::size_t j = 0; j < i && !alike; ++j) alike = SameInk(glyph(codes[i].first), glyph(codes[j].first));
+    }
+    if (!alike) continue;
+    for (const auto& [code, parts] : codes) ComposeLetter(code, parts, mode, true);
+  }
 }
 
 // The outline's box on whole pixels, as FreeType fits the metrics of a hinted glyph (the
@@ -745,10 +632,17 @@ void RenderPixels(Glyph& g, FT_GlyphSlot slot, RenderMode mode) {
 }
 
 Glyph FreeTypeFont::RenderRaw(unsigned char code, RenderMode mode, FT_Int32 loadFlags) {
+  const auto cp = CharsetToUnicode(font_.Charset, code);
+  return RenderIndex(cp ? FT_Get_Char_Index(face_, *cp) : 0, mode, loadFlags);
+}
+
+Glyph FreeTypeFont::RenderCharacter(char32_t c, RenderMode mode, FT_Int32 loadFlags) {
+  return RenderIndex(FT_Get_Char_Index(face_, c), mode, loadFlags);
+}
+
+Glyph FreeTypeFont::RenderIndex(FT_UInt index, RenderMode mode, FT_Int32 loadFlags) {
   Glyph g;
   g.Ready = true;
-  FT_UInt index = 0;
-  if (auto cp = CharsetToUnicode(font_.Charset, code)) index = FT_Get_Char_Index(face_, *cp);
   if (FT_Load_Glyph(face_, index, FT_LOAD_NO_BITMAP | loadFlags) != 0) return g;
   FT_GlyphSlot slot = face_->glyph;
   if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return g;

@@ -215,6 +215,23 @@ TEST_F(BookBuild, AUtf8TextBookIsStoredInTheCodePage) {
   EXPECT_TRUE(host_.messages.empty());
 }
 
+// The book is stored in the code page of the reader's fonts, whatever the process code page:
+// a Russian reader under an English locale, and the introduction typed there.
+TEST_F(BookBuild, AUtf8TextBookIsStoredInTheReadersCodePage) {
+  const int saved = platform::AnsiCodePage();
+  platform::SetAnsiCodePage(1252);
+  inputs_.BookCodePage = 1251;
+  inputs_.IntroText = "Caf\xE9 \x97 1\r\n\r\n";  // Café — 1 in 1252
+  SetBook("\xD0\x93\xD0\xBB\xD0\xB0\xD0\xB2\xD0\xB0 \xD0\xBF\xD0\xB5\xD1\x80\xD0\xB2\xD0\xB0\xD1\x8F.");
+  const bool built = Run(256 * 1024);
+  platform::SetAnsiCodePage(saved);
+  ASSERT_TRUE(built);
+  const std::vector<Midlet> m = Midlets();
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].parts, std::vector<std::string>{"Caf? \x97 1\r\n\r\n\xC3\xEB\xE0\xE2\xE0 \xEF\xE5\xF0\xE2\xE0\xFF."});
+  EXPECT_TRUE(host_.messages.empty());
+}
+
 TEST_F(BookBuild, TestModeMeasuresTheEmptyMidletAndWritesNothing) {
   const TMIDLETCONFIG c = Record(64 * 1024);
   const BuildResult measured = BuildBookMidlets(Context(), true, c, false, Base());

@@ -1,6 +1,9 @@
 #include "assembly/phonelist.h"
 
+#include "platform/system/codepage.h"
+#include "platform/system/uilanguage.h"
 #include "support/recordinghost.h"
+#include "support/russianlocale.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -212,6 +215,52 @@ TEST(LoadPhonesList, ReadsTheFileAndReportsAMissingOne) {
   EXPECT_EQ(missing.messages[0].caption, "Error");
   EXPECT_EQ(missing.terminateRequests, 0);
   EXPECT_TRUE(none.empty());
+}
+
+// Under the English interface and a Russian UTF-8 locale, an unknown Cyrillic model is quoted
+// whole, whichever way the list was saved.
+TEST(LoadPhonesList, AnUnknownCyrillicModelIsQuotedWhole) {
+  testing_support::TempDir dir;
+  testing_support::RussianLocale locale(dir.Path());
+  QW_REQUIRE_RUSSIAN_LOCALE(locale);
+  const int savedCodePage = platform::AnsiCodePage();
+  const int savedLanguage = platform::InterfaceLanguage();
+  platform::SetAnsiCodePage(1251);  // what ru_RU gives
+  platform::SetInterfaceLanguage(1033);
+  const std::string rest = "\" \"Nokia phones keys config\" \"128\" \"IC_64\" \"128\" \"128\"\r\n";
+  // Мой телефон in UTF-8, and as UTF-16 code units.
+  const std::string model = "\xD0\x9C\xD0\xBE\xD0\xB9 \xD1\x82\xD0\xB5\xD0\xBB\xD0\xB5\xD1\x84\xD0\xBE\xD0\xBD";
+  std::string utf16 = "\xFF\xFE";
+  for (const char16_t u : u"\"\u041C\u043E\u0439 \u0442\u0435\u043B\u0435\u0444\u043E\u043D")
+    if (u != 0) utf16 += std::string{static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
+  for (const char c : rest) utf16 += std::string{c, '\0'};
+  struct Case {
+    const char* what;
+    std::string file;
+    const char* line;  // of the model
+  };
+  const Case cases[] = {
+      {"utf-8", kNokia + "\"" + model + rest, "2"},
+      {"utf-8 with its mark", "\xEF\xBB\xBF" + kNokia + "\"" + model + rest, "2"},
+      {"utf-16", utf16, "1"},
+      {"cp1251", kNokia + "\"\xCC\xEE\xE9 \xF2\xE5\xEB\xE5\xF4\xEE\xED" + rest, "2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string file = dir.File("phones.txt");
+    testing_support::WriteFile(file, c.file);
+    testing::RecordingHost host;
+    TPHONESLIST list;
+    EXPECT_FALSE(LoadPhonesList(host, file, list));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].whole, "Unrecognized token in list file: \"" + model + "\"\r\nPhone list file \"" + file +
+                                          "\", line " + c.line + ".");
+    EXPECT_EQ(host.messages[0].caption, "Error");
+    EXPECT_EQ(list.back().KeysConfig, 8);
+    EXPECT_EQ(list.back().JarLimitKB, 128);
+  }
+  platform::SetAnsiCodePage(savedCodePage);
+  platform::SetInterfaceLanguage(savedLanguage);
 }
 
 }  // namespace

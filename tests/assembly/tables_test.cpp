@@ -51,6 +51,14 @@ TEST(ProductTables, LanguageFolders) {
   for (const char* bw : BlackWhiteFolders) EXPECT_STREQ(bw, "BW\\");
 }
 
+// A book is stored in the code page of its reader's fonts: Central Europe 1250, Western
+// Europe 1252, Cyrillic 1251, Hebrew 1255, Arabic 1256, Greek 1253.
+TEST(ProductTables, ReaderCodePages) {
+  const int expected[kLanguageCount] = {1250, 1252, 1251, 1255, 1251, 1251, 1252, 1250, 1250, 1256, 1253};
+  for (int lang = 0; lang < kLanguageCount; ++lang)
+    EXPECT_EQ(ReaderCodePage(lang), expected[lang]) << LanguageNames[lang];
+}
+
 TEST(ProductTables, KeyLayoutsIconsAndNotes) {
   EXPECT_STREQ(KeysConfigNames[12], "SonyErricsson phones keys config");
   EXPECT_STREQ(KeysConfigDescriptions[12], "SonyErricssonKeysConfigDesc");

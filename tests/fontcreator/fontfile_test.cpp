@@ -4,10 +4,11 @@
 #include "assembly/tables.h"
 #include "assembly/zipfile.h"
 #include "fontcreator/fontbuilder.h"
+#include "support/samplearchive.h"
 #include "support/tempdir.h"
 
-#include "accent_pairs_support.h"
 #include "fake_font_support.h"
+#include "letter_rules_support.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -535,6 +536,54 @@ TEST(SampleArchiveTest, BuiltInFontsKeepDescendersAndAccents) {
             << std::hex << "code 0x" << accented << " looks like 0x" << base;
       }
     }
+  }
+}
+
+// A glyph of a sheet as coverage: how far each pixel is from the background, against the ink.
+testing::Cell CellOfSheet(const assembly::FontFile& font, const SheetGlyph& glyph, int width) {
+  testing::Cell cell;
+  cell.width = width;
+  cell.height = font.Height;
+  auto channel = [](std::uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); };
+  int full = 0;
+  for (int shift : {0, 8, 16})
+    full = std::max(full, std::abs(channel(font.TextColor, shift) - channel(font.BackgroundColor, shift)));
+  for (std::uint32_t colour : glyph.colours) {
+    int most = 0;
+    for (int shift : {0, 8, 16})
+      most = std::max(most, std::abs(channel(colour, shift) - channel(font.BackgroundColor, shift)));
+    cell.ink.push_back(font.Type == 0 ? (most != 0 ? 255 : 0) : std::min(255, most * 255 / std::max(full, 1)));
+  }
+  return cell;
+}
+
+// The archive's fonts are DejaVu Sans (make_sample_fonts): held to the rules every font of the
+// font creator holds its letters to, with accents told apart from 6 pixels as the cell allows.
+TEST(SampleArchiveTest, BuiltInFontsDrawLettersAsTheFaceDoes) {
+  testing::Reference ref("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  ASSERT_TRUE(ref.Ok());
+  const char* const codePages[] = {"CP1250", "CP1252", "CP1251", "CP1255", "CP1256", "CP1253"};
+  std::map<int, testing::LetterTable> letters;
+  for (const assembly::TFontDesc& d : assembly::FontCatalogueEntries()) {
+    std::string reason;
+    auto font =
+        assembly::ReadFontFile(assembly::ReadArchiveEntry(assembly::testing::SampleArchive(), d.EntryName), &reason);
+    ASSERT_TRUE(font) << d.EntryName << ": " << reason;
+    if (!letters.count(d.LanguageGroup)) letters[d.LanguageGroup] = testing::LettersOf(codePages[d.LanguageGroup]);
+    const std::map<int, SheetGlyph> glyphs = GlyphsOfSheet(*font, DecodePng(font->Sheet));
+    testing::DrawnFont drawn;
+    drawn.name = d.DisplayName + " (" + d.EntryName + ")";
+    drawn.height = font->Height;
+    for (const auto& [code, glyph] : glyphs)
+      drawn.cells[code] = CellOfSheet(*font, glyph, font->Widths[static_cast<std::size_t>(code - kFirstCode)]);
+    // Black-and-white sheets pixel for pixel; colour sheets went through a palette, and the
+    // antialiased and ClearType ones are drawn with subpixels: by rows.
+    const bool subpixels = font->Type == 2 || d.EntryName.find("_AA") != std::string::npos;
+    const testing::Rendering rendering{subpixels, font->Type == 0, 1, true};
+    testing::LetterRules rules(ref, ref.NaturalSize(font->Height), rendering, letters[d.LanguageGroup],
+                               font->Type == 0 ? testing::Exactness::Pixels : testing::Exactness::Rows,
+                               testing::RuleSizes{6, 6, 9, 6});
+    for (const std::string& failure : rules.Check(drawn)) ADD_FAILURE() << failure;
   }
 }
 

@@ -1,13 +1,13 @@
 // Glyph images of real faces against FreeType's own hinted rendering, read here: the face is
 // drawn at the size its cell metrics give, every glyph's width is max(A, 0) + B + max(C, 0) of
-// the hinted metrics, a glyph that fits the cell at the baseline is FreeType's own pixels,
-// and accented capitals keep their accents.
+// the hinted metrics, a glyph without marks that fits the cell at the baseline is FreeType's
+// own pixels, and accented capitals keep their accents.
 #include "fontcreator/charimage.h"
 #include "platform/system/codepage.h"
 #include "platform/imaging/textrender.h"
 #include "support/tempdir.h"
 
-#include "freetype_reference_support.h"
+#include "letter_rules_support.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +164,8 @@ TEST_P(GlyphFitTest, EveryGlyphKeepsAllItsInkAndItsAccents) {
   const int s = rendering.scale;
   for (const CharacterSet& set : kSets) {
     const std::vector<std::optional<char32_t>> chars = CharactersOf(set.codePage);
+    // Accented letters are drawn as their letter with marks added (letterforms_test.cpp).
+    const testing::LetterTable letters = testing::LettersOf(set.codePage);
     for (int size = 8; size <= 24; ++size) {
       SCOPED_TRACE(std::string(face_->family) + " " + kind_->name + " " + set.name + " size " + std::to_string(size));
       // White on black: a colour pixel's channels are the coverage.
@@ -204,6 +206,7 @@ TEST_P(GlyphFitTest, EveryGlyphKeepsAllItsInkAndItsAccents) {
             << "code " << code;
         std::vector<int> expected;
         const bool normal = PlaceInk(g, baseline, w, h, s, expected) && shapes[ShapeOf(g)] == 1 &&
+                            letters.accented.count(code) == 0 &&
                             !ref.LostDescender(chars[static_cast<std::size_t>(code - 32)], ppem, g);
         std::vector<ColorRef> cell;
         for (int y = 0; y < h; ++y)

@@ -7,8 +7,7 @@
 #include "platform/system/codepage.h"
 #include "support/tempdir.h"
 
-#include "accent_pairs_support.h"
-#include "freetype_reference_support.h"
+#include "letter_rules_support.h"
 
 #include <gtest/gtest.h>
 
@@ -184,10 +183,13 @@ void LegibilityTest::CheckSize(Reference& ref, const CharacterSet& set, int size
     const RefGlyph& g = refs[code] = ref.Glyph(chars[static_cast<std::size_t>(code - 32)], ppem, kind_->rendering);
     ++shapes[ShapeOf(g)];
   }
-  // Glyphs whose hinting pulled a descender onto the baseline may be drawn otherwise.
+  // Glyphs whose hinting pulled a descender onto the baseline may be drawn otherwise, and
+  // accented letters are their letter with marks added (letterforms_test.cpp).
+  const testing::LetterTable letters = testing::LettersOf(set.codePage);
   auto drawnNormally = [&](int code) {
     const RefGlyph& g = refs[code];
-    return shapes[ShapeOf(g)] == 1 && !ref.LostDescender(chars[static_cast<std::size_t>(code - 32)], ppem, g);
+    return shapes[ShapeOf(g)] == 1 && letters.accented.count(code) == 0 &&
+           !ref.LostDescender(chars[static_cast<std::size_t>(code - 32)], ppem, g);
   };
   std::map<int, Cell> cells;
   for (int code = 32; code < 256; ++code) {

@@ -95,6 +95,7 @@ TEST(BatchRecords, PhoneListEntries) {
   for (const ListCase& c : kListCases) {
     BatchControls controls = UserControls(false);
     controls.Record.AdvancedHidden = c.advancedHidden;
+    controls.Record.InterfaceLanguage = 4;  // Russian: the book in the Cyrillic fonts' 1251
     PrepareListEntry(c.entry, controls);
     assembly::BuildInputs inputs;
     TMIDLETCONFIG config;
@@ -122,6 +123,7 @@ TEST(BatchRecords, PhoneListEntries) {
     EXPECT_EQ(p.MinHeight, 8) << c.what;
     EXPECT_EQ(p.IgnoreEmpty, 1) << c.what;
     EXPECT_EQ(p.IgnoreNames, "145x67;banner;counter;top100") << c.what;
+    EXPECT_EQ(inputs.BookCodePage, 1251) << c.what;
   }
 }
 
@@ -206,14 +208,15 @@ TEST_F(FullVariants, RecordOfEachVariant) {
     FullVariant variant;
     int keys, jarLimitKB, icon, rotation, dataSize;
     std::array<std::string, 5> fonts;
+    int bookCodePage;
   } cases[] = {
       // Siemens SX1, the only model of core 9; Greek has fonts of its own for the 6x3, 7x5, 8x5 slots.
-      {{9, 1, 10}, 11, 1024, 0, 0, 0, {"5x3gk", "Tah12gk", "6x4gk", "Tah13gk", "Arial15gk"}},
-      {{9, 0, 1}, 11, 1024, 0, 0, 0, {"5x3we", "6x3we", "6x4we", "7x5we", "8x5we"}},
+      {{9, 1, 10}, 11, 1024, 0, 0, 0, {"5x3gk", "Tah12gk", "6x4gk", "Tah13gk", "Arial15gk"}, 1253},
+      {{9, 0, 1}, 11, 1024, 0, 0, 0, {"5x3we", "6x3we", "6x4we", "7x5we", "8x5we"}, 1252},
       // Core 7 with ZIP: Motorola A1000, 16384 KB, rotation.
-      {{7, 1, 0}, 1, 16384, 1, 1, 0, {"5x3ce", "6x3ce", "6x4ce", "7x5ce", "8x5ce"}},
+      {{7, 1, 0}, 1, 16384, 1, 1, 0, {"5x3ce", "6x3ce", "6x4ce", "7x5ce", "8x5ce"}, 1250},
       // Core 6 with ZIP: Motorola C650 with file access, its data size.
-      {{6, 1, 4}, 7, 200, 1, 1, 300000, {"5x3ru", "6x3ru", "6x4ru", "7x5ru", "8x5ru"}},
+      {{6, 1, 4}, 7, 200, 1, 1, 300000, {"5x3ru", "6x3ru", "6x4ru", "7x5ru", "8x5ru"}, 1251},
   };
   for (const Case& c : cases) {
     BatchControls controls = UserControls(true);
@@ -226,6 +229,7 @@ TEST_F(FullVariants, RecordOfEachVariant) {
     EXPECT_EQ(config.Core, c.variant.Core) << what;
     EXPECT_EQ(config.Edition, c.variant.Zip) << what;
     EXPECT_EQ(config.InterfaceLanguage, c.variant.Language) << what;
+    EXPECT_EQ(inputs.BookCodePage, c.bookCodePage) << what;
     EXPECT_EQ(config.KeysConfig, c.keys) << what;
     EXPECT_EQ(config.JarLimit, c.jarLimitKB * 1024) << what;
     EXPECT_EQ(config.Icon, c.icon) << what;

@@ -73,6 +73,10 @@ protected:
     return "(no " + key + ")";
   }
 
+  // A lite book of `files` for a Nokia 6230, ready to build.
+  void ReadyABook(const std::vector<std::string>& files);
+  // Builds out/Book through the window, with no message shown.
+  void BuildTheBook(assembly::TZipFile& jar);
   void TypeIntoEveryBox(const TypedCase& c);
   void ExpectTheBuildHolds(const TypedCase& c);
 
@@ -98,15 +102,28 @@ const TypedCase kTypedCases[] = {
 
 }  // namespace
 
-// A book ready to build, with the case's letters typed into every text box of the midlet.
-void UserText::TypeIntoEveryBox(const TypedCase& c) {
+void UserText::ReadyABook(const std::vector<std::string>& files) {
   auto& p = form_->Parts();
   p.rbLiteVersion->SetChecked(true);
   p.cbPhoneModel->SetItemIndex(kNokia6230);
   p.spJARLimit->SetValue(128);
   p.cbKeysConfig->SetItemIndex(8);
-  p.lbTextFiles->Items()->Add(WriteFile("books/Book.txt", "Once upon a time there was a phone.\r\n"));
+  for (const std::string& file : files) p.lbTextFiles->Items()->Add(file);
   form_->FontsPage().Load(false);
+}
+
+void UserText::BuildTheBook(assembly::TZipFile& jar) {
+  fs::create_directories(dir_ / "out");
+  services_.ScriptDialog({Path("out/Book.jad")});
+  ASSERT_TRUE(form_->StartBuild());
+  for (const auto& m : services_.messages) ADD_FAILURE() << m.caption << ": " << m.text;
+  jar.LoadFromFile(Path("out/Book.jar"));
+}
+
+// A book ready to build, with the case's letters typed into every text box of the midlet.
+void UserText::TypeIntoEveryBox(const TypedCase& c) {
+  auto& p = form_->Parts();
+  ReadyABook({WriteFile("books/Book.txt", "Once upon a time there was a phone.\r\n")});
   Retype(p.edBookTitle, c.typed);
   Retype(p.edTitleLine1, c.typed);
   Retype(p.edTitleLine2, u"2 " + c.typed);
@@ -117,12 +134,8 @@ void UserText::TypeIntoEveryBox(const TypedCase& c) {
 
 // Builds out/Book: the titles reach res/config.txt and the vendor the descriptor and manifest.
 void UserText::ExpectTheBuildHolds(const TypedCase& c) {
-  fs::create_directories(dir_ / "out");
-  services_.ScriptDialog({Path("out/Book.jad")});
-  ASSERT_TRUE(form_->StartBuild());
-  for (const auto& m : services_.messages) ADD_FAILURE() << m.caption << ": " << m.text;
   assembly::TZipFile jar;
-  jar.LoadFromFile(Path("out/Book.jar"));
+  ASSERT_NO_FATAL_FAILURE(BuildTheBook(jar));
   const int configEntry = assembly::LookupArchiveEntry(jar, "res/config.txt");
   ASSERT_GE(configEntry, 0);
   const std::string config = jar.ReadEntryData(configEntry);
@@ -239,4 +252,25 @@ TEST_F(UserText, PathsInShownTextsReadAsTheFileSystemWritesThem) {
   EXPECT_EQ(form_->Parts().FontBoxes[2]->Combo()->itemText(1),
             "Custom... (" + QString::fromStdU16String(fs::path(font).u16string()) + ")");
   EXPECT_EQ(form_->FontsPage().CustomFontFile(2), font);
+}
+
+// A Russian reader's UTF-8 books under an English locale: the books reach the phone in the
+// code page of the Cyrillic fonts, with nothing lost and no warning.
+TEST_F(UserText, ARussianReadersUtf8BooksAreStoredInCyrillic) {
+  CreateWithCodePage(1252);
+  form_->SetInterfaceLanguage(4);
+  // Глава первая. / Сказка о рыбаке in UTF-8, the second as HTML.
+  ReadyABook({WriteFile("books/glava.txt",
+                        "\xD0\x93\xD0\xBB\xD0\xB0\xD0\xB2\xD0\xB0 \xD0\xBF\xD0\xB5\xD1\x80\xD0\xB2\xD0\xB0\xD1\x8F."),
+              WriteFile("books/skazka.html",
+                        "<html><head><meta charset=\"utf-8\"></head><body><p>\xD0\xA1\xD0\xBA\xD0\xB0\xD0\xB7\xD0\xBA"
+                        "\xD0\xB0 \xD0\xBE \xD1\x80\xD1\x8B\xD0\xB1\xD0\xB0\xD0\xBA\xD0\xB5</p></body></html>")});
+  assembly::TZipFile jar;
+  ASSERT_NO_FATAL_FAILURE(BuildTheBook(jar));
+  const int entry = assembly::LookupArchiveEntry(jar, "res/book0.txt");
+  ASSERT_GE(entry, 0);
+  const std::string book = jar.ReadEntryData(entry);
+  EXPECT_NE(book.find("\xC3\xEB\xE0\xE2\xE0 \xEF\xE5\xF0\xE2\xE0\xFF."), std::string::npos);
+  EXPECT_NE(book.find("\xD1\xEA\xE0\xE7\xEA\xE0 \xEE \xF0\xFB\xE1\xE0\xEA\xE5"), std::string::npos);
+  EXPECT_EQ(book.find('?'), std::string::npos);
 }

@@ -9,14 +9,11 @@
 #include "assembly/host.h"
 #include "assembly/midletconfig.h"
 #include "assembly/picture.h"
-#include "localisation/langmanager.h"
+#include "bookbench.h"
 
 #include <zlib.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,14 +24,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class CountingHost : public assembly::BuildHost {
-public:
-  const platform::TNamedTexts& Texts() const override { return localisation::ProgramTexts(); }
-  void ShowMessage(const std::string&, const std::string&, assembly::MessageIcon) override { ++Messages; }
-  void RequestTerminate() override {}
-  int Messages = 0;
-};
 
 std::string Be16(int v) { return {static_cast<char>((v >> 8) & 0xFF), static_cast<char>(v & 0xFF)}; }
 std::string Le16(int v) { return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; }
@@ -107,7 +96,7 @@ fs::path MakeBook(const fs::path& dir, const std::string& ext, const std::string
 
 // The child's work: the book's pictures converted as a book build converts them.
 int Convert(const std::string& book) {
-  CountingHost host;
+  bookbench::CountingHost host;
   assembly::TPictureList pictures;
   assembly::TImageConversionParameters params;
   params.Colors = 3;
@@ -125,34 +114,6 @@ int Convert(const std::string& book) {
   }
   std::printf("%zu converted, %d messages%s", pictures.size(), host.Messages, raised ? ", build ended" : "");
   return 0;
-}
-
-struct Run {
-  double Seconds = 0;
-  long PeakMb = 0;
-  std::string Outcome;
-};
-
-Run RunChild(const std::string& program, const fs::path& book, const fs::path& dir) {
-  const fs::path out = dir / "child.txt";
-  std::fflush(stdout);  // the child must not write the parent's buffered lines again
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    std::freopen(out.c_str(), "w", stdout);
-    execl(program.c_str(), program.c_str(), "--convert", book.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  struct rusage usage {};
-  wait4(pid, &status, 0, &usage);
-  Run run;
-  run.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  run.PeakMb = usage.ru_maxrss / 1024;
-  std::ifstream f(out);
-  std::getline(f, run.Outcome);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) run.Outcome += " (exit " + std::to_string(status) + ")";
-  return run;
 }
 
 }  // namespace
@@ -176,7 +137,7 @@ int main(int argc, char** argv) {
   std::printf("%-20s %-8s %9s %9s  %s\n", "book", "program", "seconds", "peak MB", "pictures");
   for (const auto& [name, book] : books)
     for (std::size_t p = 0; p < programs.size(); ++p) {
-      const Run run = RunChild(programs[p], book, dir);
+      const bookbench::ChildRun run = bookbench::RunChild(programs[p], book, dir);
       std::printf("%-20s %-8zu %9.2f %9ld  %s\n", name, p + 1, run.Seconds, run.PeakMb, run.Outcome.c_str());
       std::fflush(stdout);
     }

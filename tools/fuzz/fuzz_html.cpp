@@ -1,4 +1,5 @@
-// HTML conversion and book text normalisation: any bytes convert without fault; the
+// HTML conversion, text file decoding and book text normalisation: any bytes convert without
+// fault; code-page text keeps its bytes and decoded text is never longer than the file; the
 // normalisation equals the literal sweeps on small texts, is idempotent, keeps markers inside
 // their 128-character blocks, and the build's cut-and-prepend text follows the string steps.
 #include <cstddef>
@@ -8,6 +9,7 @@
 
 #include "assembly/booktext.h"
 #include "assembly/normalize.h"
+#include "assembly/textdecode.h"
 #include "support/slownormalize.h"
 
 using namespace assembly;
@@ -69,5 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!pictures.empty()) std::abort();
   Check(text);
   Check(input);
+
+  const StoredText stored = DecodeTextFile(input, 1251);
+  if (MarkOf(input) == ByteOrderMark::None && !WeighUtf8(input).Utf8() && stored.Text != input) std::abort();
+  if (stored.Text.size() > input.size() || stored.Lost > stored.Text.size()) std::abort();
+  std::size_t lost = 0;
+  HtmlToText(input, pictures, "/nonexistent-qw-fuzz/", accept, 1250, &lost);
+  if (lost > input.size()) std::abort();
   return 0;
 }
