@@ -321,7 +321,8 @@ BuildResult BuildBookMidlets(const BuildContext& ctx, bool testMode, const TMIDL
     host.SetStatus(Text(ctx, "LoadingTextFiles"));
     host.ProcessMessages();
 
-    // A book file or picture that cannot be read ends the program; nothing is written.
+    // A book file that cannot be read ends the program, a picture that cannot be converted
+    // may end the build; either way nothing is written.
     WatchingHost watch(host);
     TPictureList pictures;
     const std::string book = LoadBook(ctx, watch, showProgress, pictures);
@@ -342,6 +343,8 @@ BuildResult BuildBookMidlets(const BuildContext& ctx, bool testMode, const TMIDL
     }
     host.Wait(100);
     return cut ? BuildResult::CutShort() : BuildResult::Done();
+  } catch (const EPictureEndsBuild&) {
+    return BuildResult::Failed();  // its message is shown
   } catch (const EUnableToBuild&) {
     host.ShowMessage(Text(ctx, "UnableToBuildMidlet"), Text(ctx, "UnableToBuildMidletTitle"), MessageIcon::Warning);
     host.RequestTerminate();

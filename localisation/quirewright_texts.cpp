@@ -46,6 +46,12 @@ constexpr TBuiltInText kTexts[] = {
     {"CannotOpenFile", "Cannot open file \"%s\". %s"},
     {"CannotWriteFile", "Cannot write file \"%s\": %s"},
     {"UnableToLoadImage", "Unable to load image: %s"},
+    // A book picture that cannot be converted, and what becomes of the book.
+    {"PictureIsDamaged", "The picture \"%s\" is damaged."},
+    {"PictureTooLarge", "The picture \"%s\" is %s x %s pixels, more than this program converts: scale it down."},
+    {"PictureCannotBeRead", "The picture \"%s\" cannot be read (%s)."},
+    {"PictureLeftOut", "The book is built without it."},
+    {"PictureEndsBuild", "The book is not built."},
 
     // Book midlet build.
     {"UnableToBuildMidlet",
@@ -82,8 +88,7 @@ constexpr TBuiltInText kTexts[] = {
     {"MOTOC650CoreDesc",
      "Core for Motorola C380, C650, E398 and V635 phones with access to the file system of the phone."},
     {"MIDP20CoreDesc", "Core for generic MIDP2.0 phones."},
-    {"MIDP20JSR75CoreDesc",
-     "Core for generic MIDP2.0 phones with access to the file system of the phone (JSR-75)."},
+    {"MIDP20JSR75CoreDesc", "Core for generic MIDP2.0 phones with access to the file system of the phone (JSR-75)."},
     {"SX1CoreDesc", "Core for the Siemens SX1 phone."},
 
     // Descriptions of the key layouts (key layout page).
@@ -110,13 +115,11 @@ constexpr TBuiltInText kTexts[] = {
     {"FSSIEMENS65_2", "How to copy books to Siemens 65 series phones?"},
     {"FSSIEMENSS75_1", "Copy your books into the file system of the phone to read them with Tomefalcon."},
     {"FSSIEMENSS75_2", "How to copy books to Siemens 75 series phones?"},
-    {"FSJSR75_1",
-     "Copy your books into the storage folder of the phone to read them with Tomefalcon."},
+    {"FSJSR75_1", "Copy your books into the storage folder of the phone to read them with Tomefalcon."},
     {"FSJSR75_2", "How to copy books to phones with JSR-75 file access?"},
     {"FSMOTO_1", "Copy your books into the file system of the phone to read them with Tomefalcon."},
     {"FSMOTO_2", "How to copy books to Motorola phones?"},
-    {"FSMOTOJSR75_1",
-     "Copy your books into the storage folder of the phone to read them with Tomefalcon."},
+    {"FSMOTOJSR75_1", "Copy your books into the storage folder of the phone to read them with Tomefalcon."},
     {"FSMOTOJSR75_2", "How to copy books to Motorola phones with JSR-75 file access?"},
 };
 

@@ -119,8 +119,10 @@ TEST_F(Builds, UndecodablePngEndsOnlyTheBookBuild) {
   services_.ScriptDialog({Path("out/War.jad")});
   form_->StartBuild();
   ASSERT_EQ(services_.messages.size(), 1u);
-  EXPECT_TRUE(services_.messages[0].text.starts_with("Broken PNG picture: ")) << services_.messages[0].text;
+  EXPECT_EQ(services_.messages[0].text,
+            "The picture \"" + Path("books/pics/bad.png") + "\" is damaged. The book is not built.");
   EXPECT_EQ(services_.messages[0].caption, "Error");
+  EXPECT_EQ(services_.messages[0].icon, platform::TMsgIcon::Error);
   EXPECT_TRUE(FilesIn(dir_ / "out").empty());
   EXPECT_FALSE(platform::Application().Terminated());
   EXPECT_TRUE(form_->Enabled());
