@@ -450,8 +450,7 @@ void DecodeHtmlEntities(std::string& text) {
 }
 
 std::string HtmlToText(std::string html, TPictureList& pictures, const std::string& folder,
-                       const PictureConverter& convert, int codePage, std::size_t* lost,
-                       FolderListings* listings) {
+                       const PictureConverter& convert, int codePage, std::size_t* lost, FolderListings* listings) {
   if (codePage == 0) codePage = platform::AnsiCodePage();
   FolderListings own;
   return HtmlReader(std::move(html), pictures, folder, convert, codePage, listings ? *listings : own).Read(lost);
