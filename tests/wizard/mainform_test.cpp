@@ -44,8 +44,8 @@ TEST_F(WizardWindow, StartUpSequence) {
   EXPECT_FALSE(form_->Parts().btnRestart->Visible());
   EXPECT_FALSE(form_->Parts().PrevBtn->Enabled());
   EXPECT_TRUE(form_->Parts().NextBtn->Enabled());
-  EXPECT_TRUE(form_->Parts().FPageVisited[0]);
-  EXPECT_FALSE(form_->Parts().FPageVisited[1]);
+  EXPECT_TRUE(form_->Parts().FPageVisited[pgWizardLanguage]);
+  EXPECT_FALSE(form_->Parts().FPageVisited[pgWelcome]);
   EXPECT_FALSE(form_->Parts().FCoreDescs[0].empty());
   EXPECT_FALSE(form_->Parts().FKeysConfigDescs[13].empty());
 }
@@ -54,13 +54,14 @@ TEST_F(WizardWindow, StartUpSequence) {
 TEST_F(WizardWindow, PageTableRowsNameTheNotebookPages) {
   Create();
   ASSERT_EQ(form_->Parts().Notebook1->PageCount(), kPageCount);
-  for (const TPageRow& row : wizard::Pages) {
-    ASSERT_NE(form_->Parts().Pages.at(static_cast<size_t>(row.Page)), nullptr) << row.Control;
-    EXPECT_EQ(form_->Parts().Pages.at(static_cast<size_t>(row.Page))->Name(), row.Control);
-    controls::TWizardHeader* header = form_->Parts().Headers.at(static_cast<size_t>(row.Page));
+  for (size_t page = 0; page < wizard::Pages.size(); ++page) {
+    const TPageRow& row = wizard::Pages[page];
+    ASSERT_NE(form_->Parts().Pages.at(page), nullptr) << row.Control;
+    EXPECT_EQ(form_->Parts().Pages.at(page)->Name(), row.Control);
+    controls::TWizardHeader* header = form_->Parts().Headers.at(page);
     EXPECT_EQ(header != nullptr ? header->Name() : "", row.Header != nullptr ? row.Header : "") << row.Control;
     if (header != nullptr) {
-      EXPECT_EQ(header->Parent(), form_->Parts().Pages.at(static_cast<size_t>(row.Page)));
+      EXPECT_EQ(header->Parent(), form_->Parts().Pages.at(page));
     }
   }
 }
@@ -93,12 +94,9 @@ TEST_F(WizardWindow, DeployArgumentIsComparedExactly) {
 
 TEST_F(WizardWindow, FullRoadThroughThePageManager) {
   Create();
-  std::vector<int> road{Page()};
-  for (int i = 0; i < 8; ++i) {
-    Next();
-    road.push_back(Page());
-  }
-  EXPECT_EQ(road, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 8, 12}));
+  EXPECT_EQ(WalkTo(pgAdvancedOptions),
+            (std::vector<int>{pgWizardLanguage, pgWelcome, pgFullOrLite, pgPhoneModel, pgKeyConfig, pgInterfaceLanguage,
+                              pgZipSupport, pgFonts, pgAdvancedOptions}));
   EXPECT_TRUE(form_->Parts().BitBtn5->Visible());
   Back();
   EXPECT_EQ(Page(), pgFonts);
@@ -670,12 +668,8 @@ TEST_F(WizardWindow, PhoneListRoadSetsUpTheFontsPageForTheListsLimit) {
   WriteIni("[PI_FULLORLITEPAGE]\r\nrbLiteVersion=1\r\n[PI_PHONEMODELPAGE]\r\ncbPhoneModel=506\r\nCustomListOfPhones=" +
            list + "\r\n[PI_FONTSPAGE]\r\ncbFont2=1\r\nfontName2=" + big + "\r\n");
   Create();
-  std::vector<int> road{Page()};
-  for (int i = 0; i < 5; ++i) {
-    Next();
-    road.push_back(Page());
-  }
-  ASSERT_EQ(road, (std::vector<int>{0, 1, 2, 3, 5, 8}));
+  ASSERT_EQ(WalkTo(pgFonts),
+            (std::vector<int>{pgWizardLanguage, pgWelcome, pgFullOrLite, pgPhoneModel, pgInterfaceLanguage, pgFonts}));
   EXPECT_EQ(form_->Parts().spJARLimit->Value(), 64);
   EXPECT_EQ(form_->Parts().JarLimitLabel->Caption(), "Selected phone has JAR size limit 65536 bytes.");
   EXPECT_FALSE(form_->FontsPage().ResetPending());  // the fit ran
