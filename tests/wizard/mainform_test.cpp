@@ -267,7 +267,7 @@ TEST_F(WizardWindow, InterfaceLanguageIndex) {
   form_->Parts().rbilGreek->SetChecked(true);
   EXPECT_EQ(form_->GetInterfaceLanguage(), 10);
   form_->SetInterfaceLanguage(3);
-  for (platform::TRadioButton* b : form_->InterfaceLanguageButtons())
+  for (platform::TRadioButton* b : form_->Page<TInterfaceLanguagePage>(pgInterfaceLanguage).Buttons())
     EXPECT_EQ(b->Checked(), b == form_->Parts().rbilHerbew);
 }
 
@@ -414,7 +414,7 @@ TEST_F(WizardWindow, NameAndTitleChecksOnLeavingTheNamePage) {
   form_->PageManager1PageChanged(form_->Parts().PageManager1);
   EXPECT_EQ(Page(), pgMidletName);
   ASSERT_EQ(services_.messages.size(), 2u);
-  EXPECT_EQ(services_.messages[0].text, form_->Text("InvalidMidletName"));
+  EXPECT_EQ(services_.messages[0].text, wizard::Text("InvalidMidletName"));
   EXPECT_EQ(services_.messages[1].text, "Invalid or empty book title. Maximum length is 16.");
   EXPECT_EQ(services_.messages[1].icon, TMsgIcon::Warning);
 
@@ -472,7 +472,7 @@ TEST_F(WizardWindow, FinishSavesAndOpensTheFolderRestartGoesBack) {
   EXPECT_TRUE(form_->Parts().btnRestart->Visible());
   EXPECT_EQ(form_->Parts().CancelBtn->Caption(), "Finish");
   EXPECT_TRUE(form_->Parts().pnFinalNote->Visible());
-  EXPECT_EQ(form_->Parts().lbFinalNote->Caption(), form_->Text("FSSIEMENS55_1"));
+  EXPECT_EQ(form_->Parts().lbFinalNote->Caption(), wizard::Text("FSSIEMENS55_1"));
   EXPECT_EQ(form_->Parts().ulFinalNote->HelpContext(), 51);
   form_->Parts().ulFinalNote->Click();
   ASSERT_FALSE(help_.empty());
@@ -776,7 +776,7 @@ TEST_F(WizardWindow, RestartLeavesNothingOfThePreviousRoad) {
   Enter(pgBuild);
   ASSERT_EQ(Page(), pgFinish);
   EXPECT_TRUE(form_->Parts().pnFinalNote->Visible());
-  EXPECT_EQ(form_->Parts().lbFinalNote->Caption(), form_->Text("FSJSR75_1"));
+  EXPECT_EQ(form_->Parts().lbFinalNote->Caption(), wizard::Text("FSJSR75_1"));
 
   form_->Parts().btnRestart->Click();
   EXPECT_EQ(Page(), pgWizardLanguage);

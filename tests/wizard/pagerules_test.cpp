@@ -206,31 +206,37 @@ TEST(PageTable, EveryRoadFollowsFromTheRows) {
 }
 
 TEST(PageTable, RowsNameTheNotebookPagesAndTheirSections) {
-  const char* const names[kPageCount][2] = {
-      {"WizardLanguagePage", "PI_WIZARDLANGUAGEPAGE"},
-      {"WelcomePage", ""},
-      {"FullorLite", "PI_FULLORLITEPAGE"},
-      {"PhoneModelPage", "PI_PHONEMODELPAGE"},
-      {"KeyConfigPage", "PI_KEYCONFIGPAGE"},
-      {"InterfaceLanguagePage", "PI_INTERFACELANGUAGEPAGE"},
-      {"ZipsupportPage", "PI_ZIPSUPPORTPAGE"},
-      {"JSR75StoragePage", "PI_JSR75STORAGEPAGE"},
-      {"FontsPage", "PI_FONTSPAGE"},
-      {"EmbedPage", ""},
-      {"MidletNamePage", "PI_MIDLETNAMEPAGE"},
-      {"ImagesConversionOptionsPage", "PI_IMAGESPAGE"},
-      {"AdvancedOptionsPage", "PI_ADVANCEDOPTIONSPAGE"},
-      {"BuildPage", ""},
-      {"FinishPage", "PI_FINISHPAGE"},
+  const struct {
+    int page;
+    const char* control;
+    const char* section;
+    bool needsArchive;
+  } rows[] = {
+      {pgWizardLanguage, "WizardLanguagePage", "PI_WIZARDLANGUAGEPAGE", false},
+      {pgWelcome, "WelcomePage", "", false},
+      {pgFullOrLite, "FullorLite", "PI_FULLORLITEPAGE", false},
+      {pgPhoneModel, "PhoneModelPage", "PI_PHONEMODELPAGE", false},
+      {pgKeyConfig, "KeyConfigPage", "PI_KEYCONFIGPAGE", false},
+      {pgInterfaceLanguage, "InterfaceLanguagePage", "PI_INTERFACELANGUAGEPAGE", false},
+      {pgZipSupport, "ZipsupportPage", "PI_ZIPSUPPORTPAGE", false},
+      {pgJSR75Storage, "JSR75StoragePage", "PI_JSR75STORAGEPAGE", false},
+      {pgFonts, "FontsPage", "PI_FONTSPAGE", true},
+      {pgEmbed, "EmbedPage", "", true},
+      {pgMidletName, "MidletNamePage", "PI_MIDLETNAMEPAGE", true},
+      {pgImages, "ImagesConversionOptionsPage", "PI_IMAGESPAGE", true},
+      {pgAdvancedOptions, "AdvancedOptionsPage", "PI_ADVANCEDOPTIONSPAGE", true},
+      {pgBuild, "BuildPage", "", true},
+      {pgFinish, "FinishPage", "PI_FINISHPAGE", true},
   };
-  for (int page = 0; page < kPageCount; ++page) {
-    const TPageRow& row = PageRow(page);
-    EXPECT_EQ(row.Page, page);
-    EXPECT_STREQ(row.Control, names[page][0]);
-    EXPECT_STREQ(row.Section, names[page][1]) << row.Control;
+  for (const auto& r : rows) {
+    const TPageRow& row = PageRow(r.page);
+    EXPECT_STREQ(row.Control, r.control);
+    EXPECT_STREQ(row.Section, r.section) << row.Control;
+    EXPECT_EQ(row.NeedsArchive, r.needsArchive) << row.Control;
   }
-  EXPECT_EQ(PageRow(kPageCount).Page, -1);
-  EXPECT_EQ(PageRow(-1).Steps, 0U);
+  EXPECT_STREQ(PageRow(kPageCount).Control, "");
+  EXPECT_STREQ(PageRow(-1).Control, "");
+  EXPECT_FALSE(PageRow(-1).NeedsArchive);
 }
 
 TEST(PageOrder, HtmlBooks) {
