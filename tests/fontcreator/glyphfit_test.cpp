@@ -169,8 +169,13 @@ TEST_P(GlyphFitTest, EveryGlyphKeepsAllItsInkAndItsAccents) {
     for (int size = 8; size <= 24; ++size) {
       SCOPED_TRACE(std::string(face_->family) + " " + kind_->name + " " + set.name + " size " + std::to_string(size));
       // White on black: a colour pixel's channels are the coverage.
-      auto image = TCharImage::CreateCharImage(kind_->type, face_->family, set.charset, kind_->antialiased, false,
-                                               false, false, 0.5f, 0.5f, false, 0x000000, 0xFFFFFF, size);
+      auto image = TCharImage::CreateCharImage({.FontType = kind_->type,
+                                                .FaceName = face_->family,
+                                                .Charset = set.charset,
+                                                .Antialiased = kind_->antialiased,
+                                                .BackgroundColor = 0x000000,
+                                                .TextColor = 0xFFFFFF,
+                                                .Size = size});
       const int h = image->GetHeight();
       ASSERT_EQ(h, size);
       // The size and the baseline the font chose; the pixels below show that the glyph image

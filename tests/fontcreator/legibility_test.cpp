@@ -163,8 +163,13 @@ void LegibilityTest::CheckGlyph(const RefGlyph& g, const Cell& cell, int baselin
 
 void LegibilityTest::CheckSize(Reference& ref, const CharacterSet& set, int size) {
   const std::vector<std::optional<char32_t>> chars = CharactersOf(set.codePage);
-  auto image = TCharImage::CreateCharImage(kind_->type, face_->family, set.charset, false, false, false, false, 0.5f,
-                                           0.5f, false, 0x000000, 0xFFFFFF, size);
+  // White on black: a colour pixel's channels are the coverage.
+  auto image = TCharImage::CreateCharImage({.FontType = kind_->type,
+                                            .FaceName = face_->family,
+                                            .Charset = set.charset,
+                                            .BackgroundColor = 0x000000,
+                                            .TextColor = 0xFFFFFF,
+                                            .Size = size});
   ASSERT_EQ(image->GetHeight(), size);
   platform::LogFont lf;
   lf.FaceName = face_->family;

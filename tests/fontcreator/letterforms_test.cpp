@@ -115,8 +115,12 @@ TEST_P(LetterFormsTest, PlainLettersAsTheFaceDrawsThemAccentsOnTheirLetters) {
   ASSERT_TRUE(ref.Ok());
   const LetterTable letters = LettersOf(set_->codePage);
   for (int size = 5; size <= 24; ++size) {
-    auto image = TCharImage::CreateCharImage(kind_->type, face_->family, set_->charset, false, false, false, false,
-                                             0.5f, 0.5f, false, 0x000000, 0xFFFFFF, size);
+    auto image = TCharImage::CreateCharImage({.FontType = kind_->type,
+                                              .FaceName = face_->family,
+                                              .Charset = set_->charset,
+                                              .BackgroundColor = 0x000000,
+                                              .TextColor = 0xFFFFFF,
+                                              .Size = size});
     ASSERT_EQ(image->GetHeight(), size);
     DrawnFont font;
     font.name = std::string(face_->family) + " " + std::to_string(size) + " " + kind_->name + " " + set_->name;
