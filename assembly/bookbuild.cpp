@@ -136,7 +136,7 @@ void CloseMidlet(const BuildContext& ctx, const TMIDLETCONFIG& c, TZipFile& jar,
   }
   SaveMidlet(jar, basePath + nn + ".jar", basePath + nn + ".jad", [&](int64_t jarSize) {
     return MakeJadText(ctx.ResArchive, c, in, in.MidletName + nn, midlet, in.BookTitle,
-                       FileNameOf(basePath) + nn + ".jar", jarSize);
+                       JarUrlOfName(FileNameOf(basePath) + nn + ".jar"), jarSize);
   });
 }
 
@@ -202,7 +202,7 @@ std::string MakeManifest(const BuildContext& ctx, const TMIDLETCONFIG& c, bool n
                          int midletNumber, const std::string& basePath) {
   const std::string nn = numbered ? IntToStr2(midletNumber) : std::string();
   return MakeManifestText(ctx.ResArchive, c, ctx.Inputs, ctx.Inputs.MidletName + nn,
-                          FileNameOf(basePath) + nn + ".jar");
+                          JarUrlOfName(FileNameOf(basePath) + nn + ".jar"));
 }
 
 PartFit FitPart(const BuildContext& ctx, TZipFile& jar, int k, std::string_view window, TPictureEntries& pictures,
@@ -321,7 +321,8 @@ BuildResult BuildBookMidlets(const BuildContext& ctx, bool testMode, const TMIDL
     host.SetStatus(Text(ctx, "LoadingTextFiles"));
     host.ProcessMessages();
 
-    // A book file or picture that cannot be read ends the program; nothing is written.
+    // A book file that cannot be read ends the program, a picture that cannot be converted
+    // may end the build; either way nothing is written.
     WatchingHost watch(host);
     TPictureList pictures;
     const std::string book = LoadBook(ctx, watch, showProgress, pictures);
@@ -342,6 +343,8 @@ BuildResult BuildBookMidlets(const BuildContext& ctx, bool testMode, const TMIDL
     }
     host.Wait(100);
     return cut ? BuildResult::CutShort() : BuildResult::Done();
+  } catch (const EPictureEndsBuild&) {
+    return BuildResult::Failed();  // its message is shown
   } catch (const EUnableToBuild&) {
     host.ShowMessage(Text(ctx, "UnableToBuildMidlet"), Text(ctx, "UnableToBuildMidletTitle"), MessageIcon::Warning);
     host.RequestTerminate();

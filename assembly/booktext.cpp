@@ -20,13 +20,17 @@ namespace {
 const char kSeparator[] = "-------------------";
 
 void ReportUnreadable(BuildHost& host, const std::string& path) {
-  host.ShowComposedMessage(UnableToOpenFileText(path), "Fatal error", MessageIcon::Error);
+  host.ShowNamedMessage("UnableToOpenFile", {platform::TMessage().Path(path)}, "FatalErrorTitle", MessageIcon::Error);
   host.RequestTerminate();
 }
 
 void WarnOfLost(BuildHost& host, const std::string& path, std::size_t lost, int codePage) {
-  if (lost > 0)
-    host.ShowComposedMessage(UnholdableCharactersText(path, lost, codePage), "Warning", MessageIcon::Warning);
+  if (lost == 0) return;
+  const int cp = platform::AnsiCodePage();
+  host.ShowNamedMessage(lost == 1 ? "UnholdableCharacter" : "UnholdableCharacters",
+                        {platform::TMessage().Path(path), platform::TMessage(std::to_string(lost), cp),
+                         platform::TMessage(std::to_string(codePage), cp)},
+                        "WarningTitle", MessageIcon::Warning);
 }
 
 // Converts a list of pictures on worker threads, taking them in list order. The calling thread
@@ -156,22 +160,6 @@ bool ReadFileToString(const std::string& path, std::string& data) {
     data.clear();
     return false;
   }
-}
-
-platform::TMessage UnableToOpenFileText(const std::string& path) {
-  const int cp = platform::AnsiCodePage();
-  platform::TMessage text("Unable to open file. File does not exist or is locked by other application: \"", cp);
-  return text.Path(path).Own("\"", cp);
-}
-
-platform::TMessage UnholdableCharactersText(const std::string& path, std::size_t count, int codePage) {
-  const int cp = platform::AnsiCodePage();
-  const bool one = count == 1;
-  platform::TMessage text("The book file \"", cp);
-  return text.Path(path).Own("\" holds " + std::to_string(count) + (one ? " character" : " characters") +
-                                 " that code page " + std::to_string(codePage) + " lacks; " +
-                                 (one ? "it was" : "they were") + " stored as \"?\".",
-                             cp);
 }
 
 bool LoadFileToString(BuildHost& host, const std::string& path, std::string& data) {

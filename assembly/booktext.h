@@ -19,16 +19,11 @@ class BuildHost;
 using HostedPictureConverter = std::function<bool(const std::string& path, std::string& png, BuildHost& host)>;
 
 // Reads a whole file. A file that cannot be opened or read is reported through the host
-// (UnableToOpenFileText, "Fatal error") and the program is asked to end; `data` is then empty
-// and the result false.
+// ("UnableToOpenFile", "FatalErrorTitle") and the program is asked to end; `data` is then
+// empty and the result false.
 bool LoadFileToString(BuildHost& host, const std::string& path, std::string& data);
 // The same without a host: false, with `data` empty, when the file cannot be read.
 bool ReadFileToString(const std::string& path, std::string& data);
-// LoadFileToString's message for a file that cannot be read.
-platform::TMessage UnableToOpenFileText(const std::string& path);
-// The warning for a book file with `count` characters stored as "?" in code page `codePage`:
-// characters the page lacks, and bytes of a UTF-8 or UTF-16 file that are not a character.
-platform::TMessage UnholdableCharactersText(const std::string& path, std::size_t count, int codePage);
 
 // Joins the book files into one text of code page `codePage` (0: the process code page): UTF-8
 // and UTF-16 files are decoded into it, code-page files keep their bytes; a file with

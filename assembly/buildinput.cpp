@@ -1,6 +1,5 @@
 #include "assembly/buildinput.h"
 
-#include "assembly/booktext.h"
 #include "assembly/fontfile.h"
 #include "assembly/midletconfig.h"
 #include "assembly/zipfile.h"
@@ -37,7 +36,7 @@ std::string ReadArchiveEntry(const TZipFile& archive, std::string_view name) {
 }
 
 EUnreadableFile::EUnreadableFile(const std::string& fileName)
-    : EBuildError(UnableToOpenFileText(fileName)) {}
+    : EBuildError("UnableToOpenFile", {platform::TMessage().Path(fileName)}) {}
 
 std::string ReadBuildInput(const std::string& fileName) {
   try {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace assembly {
 
@@ -22,11 +23,14 @@ public:
   // A message of the program's own text, in the process code page.
   explicit EBuildError(const std::string& text) : EMessageError(platform::TMessage(text, platform::AnsiCodePage())) {}
   explicit EBuildError(platform::TMessage message) : EMessageError(std::move(message)) {}
+  // A named text with its parts, composed where it is shown (platform::MessageOf with texts).
+  EBuildError(std::string_view textName, std::vector<platform::TMessage> parts)
+      : EMessageError(textName, std::move(parts)) {}
 };
 
 // A custom help, font or key layout file that cannot be read. The message is the one
-// LoadFileToString shows, and ReportBuildError reports it the same way: title "Fatal error",
-// then the program is asked to end.
+// LoadFileToString shows ("UnableToOpenFile"), and ReportBuildError reports it the same way:
+// title "FatalErrorTitle", then the program is asked to end.
 class EUnreadableFile : public EBuildError {
 public:
   explicit EUnreadableFile(const std::string& fileName);

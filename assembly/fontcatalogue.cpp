@@ -2,7 +2,6 @@
 
 #include "assembly/buildinput.h"
 #include "assembly/fontfile.h"
-#include "assembly/textpaths.h"
 #include "assembly/zipfile.h"
 
 #include <stdexcept>
@@ -93,17 +92,18 @@ int FindFontDesc(const TFontCatalogue& catalogue, std::string_view displayName) 
 std::string GetFontData(const TZipFile& archive, const TMIDLETCONFIG& config, int slot) {
   if (config.FontNames[slot - 1].empty()) return {};
   const std::string& source = config.FontSources[slot - 1];
-  std::string data, origin;
+  std::string data;
+  platform::TMessage origin;
   if (source.starts_with("ZIP:")) {
-    origin = source.substr(4, 1000);
-    data = ReadArchiveEntry(archive, origin);
+    const std::string entry = source.substr(4, 1000);
+    origin.Own(entry, platform::AnsiCodePage());
+    data = ReadArchiveEntry(archive, entry);
   } else {
-    origin = PathText(source);
+    origin.Path(source);
     data = ReadFontInput(source);
   }
   const std::string fault = CheckFontBytes(data);
-  if (!fault.empty())
-    throw EBuildError("The font \"" + origin + "\" cannot be used: " + fault + ".");
+  if (!fault.empty()) throw EBuildError(fault, {origin});
   return data;
 }
 

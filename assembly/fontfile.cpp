@@ -36,20 +36,16 @@ uint32_t FontPositivePartSize(std::string_view bytes) {
 }
 
 std::string CheckFontBytes(std::string_view b) {
-  if (b.size() < 2 || uint8_t(b[0]) != kFontMagic0 || uint8_t(b[1]) != kFontMagic1)
-    return "not a font file";
-  if (b.size() > kFontMaxFileSize) return "the font file is larger than any font can be";
-  if (b.size() < kFontHeaderSize) return "the font file is too short";
+  if (b.size() < 2 || uint8_t(b[0]) != kFontMagic0 || uint8_t(b[1]) != kFontMagic1) return "FontNotAFontFile";
+  if (b.size() > kFontMaxFileSize) return "FontFileTooLarge";
+  if (b.size() < kFontHeaderSize) return "FontFileTooShort";
   const uint64_t positive = ReadU32LE(b, 2);
-  if (positive < kFontHeaderSize || positive > b.size())
-    return "the font file's length field is out of range";
-  if (positive != kFontHeaderSize + uint64_t(ReadU32LE(b, 240)))
-    return "the font file's glyph sheet length does not match its length field";
-  if ((uint8_t(b[7]) & 0x7F) > FontClearType) return "unknown font type";
+  if (positive < kFontHeaderSize || positive > b.size()) return "FontLengthOutOfRange";
+  if (positive != kFontHeaderSize + uint64_t(ReadU32LE(b, 240))) return "FontSheetLengthMismatch";
+  if ((uint8_t(b[7]) & 0x7F) > FontClearType) return "FontTypeUnknown";
   if (positive < b.size()) {
     const uint64_t rest = b.size() - positive;
-    if (rest < 4 || ReadU32LE(b, positive) != rest - 4)
-      return "the font file's negative glyph sheet is damaged";
+    if (rest < 4 || ReadU32LE(b, positive) != rest - 4) return "FontNegativeSheetDamaged";
   }
   return {};
 }

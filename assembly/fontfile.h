@@ -43,10 +43,11 @@ std::string WriteFontFile(const FontFile& font);
 
 // Checks font bytes: magic, at most kFontMaxFileSize bytes, at least the header, the offset at byte 2 between the
 // header's end and the end of the bytes and equal to 244 + N1, type 0..2, and, when bytes follow the first sheet, a
-// second block that fills them exactly. Returns an empty string for sound bytes, else what is wrong with them.
+// second block that fills them exactly. Returns an empty string for sound bytes, else the name of the named text
+// that says what is wrong with them: "The font "%s" cannot be used: <why>." ("FontNotAFontFile").
 std::string CheckFontBytes(std::string_view bytes);
 
-// Parses checked bytes; nullopt (and the reason, when asked) for bytes that fail the check.
+// Parses checked bytes; nullopt (and the name of the reason's text, when asked) for bytes that fail the check.
 std::optional<FontFile> ReadFontFile(std::string_view bytes, std::string* reason = nullptr);
 
 // The u32 at offset 2 (bytes of the font without its negative set); 0 for fewer than 6 bytes.

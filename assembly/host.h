@@ -34,7 +34,7 @@ public:
     ShowMessage(text.InCodePage(platform::InterfaceCodePage()), caption, icon);
   }
   // The named text `name`, its "%s" marks filled with `parts`, under the named title `title`:
-  //   host.ShowNamedMessage("UnableToLoadImage", {platform::TMessage().Path(path)}, "ErrorTitle", icon);
+  //   host.ShowNamedMessage("UnsupportedImageFormat", {platform::TMessage().Path(path)}, "ErrorTitle", icon);
   void ShowNamedMessage(std::string_view name, std::initializer_list<platform::TMessage> parts, std::string_view title,
                         MessageIcon icon) {
     ShowComposedMessage(Texts().Compose(name, parts), Texts().TextByName(title), icon);

@@ -61,11 +61,12 @@ struct TImageConversionParameters {
 };
 
 // The builder window's values that the builds read (the controls named in the comments).
-// Texts are code-page byte strings; paths are host paths.
+// Texts are code-page byte strings, but the titles, which may be in any script, are UTF-8;
+// paths are host paths.
 struct BuildInputs {
   std::string Vendor;          // edVendor
-  std::string TitleLine1;      // edTitleLine1
-  std::string TitleLine2;      // edTitleLine2
+  std::string TitleLine1;      // edTitleLine1 (UTF-8)
+  std::string TitleLine2;      // edTitleLine2 (UTF-8)
   bool LiteVersion = false;    // rbLiteVersion
   bool TinyVersion = false;    // rbTinyVersion
   std::string CustomKeysFile;  // FCustomKeysFile, read for key layout 13
@@ -73,7 +74,7 @@ struct BuildInputs {
   // Book midlets.
   std::vector<std::string> TextFiles;  // lbTextFiles, in list order
   std::string MidletName;              // edMidletName
-  std::string BookTitle;               // edBookTitle
+  std::string BookTitle;               // edBookTitle (UTF-8)
   bool UseCustomHelpFile = false;      // cbCustomHelpFile
   std::string CustomHelpFile;          // edCustomHelpFile
   std::string IntroText;               // the window's introduction text

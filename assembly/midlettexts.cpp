@@ -5,6 +5,8 @@
 #include "assembly/tables.h"
 #include "assembly/utils.h"
 #include "assembly/zipfile.h"
+#include "platform/system/codepage.h"
+#include "platform/system/uilanguage.h"
 
 #include <algorithm>
 #include <map>
@@ -20,6 +22,23 @@ bool ReplaceJadLine(TextLines& lines, std::string_view key, const std::string& n
     }
   }
   return false;
+}
+
+std::string JarUrlOfName(std::string_view jarFileName) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string url;
+  for (const char c : jarFileName) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || c == '-' || c == '.' ||
+        c == '_' || c == '~') {
+      url += c;
+    } else {
+      url += '%';
+      url += kHex[b >> 4];
+      url += kHex[b & 0xF];
+    }
+  }
+  return url;
 }
 
 void WriteJad(TextLines& lines, const TMIDLETCONFIG& c, const BuildInputs& inputs,
@@ -115,12 +134,13 @@ void AppendCustomAttributes(TextLines& lines, const TMIDLETCONFIG& config) {
 void WriteConfig(TextLines& lines, const TMIDLETCONFIG& c, const BuildInputs& inputs, const NamedTexts& texts,
                  int partNumber, const std::string& bookTitle) {
   if (inputs.LiteVersion || inputs.TinyVersion) {
-    lines.push_back("Title1: " + EncodeLetterHex(inputs.TitleLine1));
-    lines.push_back("Title2: " + EncodeLetterHex(inputs.TitleLine2));
+    lines.push_back("Title1: " + EncodeLetterHex(platform::Utf8ToUtf16(inputs.TitleLine1)));
+    lines.push_back("Title2: " + EncodeLetterHex(platform::Utf8ToUtf16(inputs.TitleLine2)));
   }
-  if (!bookTitle.empty()) lines.push_back("BookTitle: " + EncodeLetterHex(bookTitle));
+  if (!bookTitle.empty()) lines.push_back("BookTitle: " + EncodeLetterHex(platform::Utf8ToUtf16(bookTitle)));
   if (partNumber != 0) {
-    const std::string chapter = texts.TextByName("Chapter");
+    // A named text of the interface language, in its code page.
+    const std::u16string chapter = platform::ToUtf16(texts.TextByName("Chapter"), platform::InterfaceCodePage());
     lines.push_back("BookPart: " + EncodeLetterHex(chapter) + " " + std::to_string(partNumber));
   }
   int k = 0;

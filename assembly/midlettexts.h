@@ -16,6 +16,10 @@ using TextLines = std::vector<std::string>;
 // Replaces the first line that starts with the key (case-sensitive) by the new line.
 bool ReplaceJadLine(TextLines& lines, std::string_view key, const std::string& newLine);
 
+// The MIDlet-Jar-URL of a JAR that lies beside its JAD: its file name (a host name, UTF-8)
+// percent-encoded byte by byte, letters, digits and "-._~" kept ("Book 1.jar" -> "Book%201.jar").
+std::string JarUrlOfName(std::string_view jarFileName);
+
 // Applies the JAD and manifest keys to template lines: appends Build, BookTitle (when given),
 // BookPart (part number not 0); replaces MIDlet-1, MIDlet-Name, MIDlet-Vendor,
 // MIDlet-Jar-Size (size not 0), MIDlet-Version, MIDlet-Jar-URL; appends MIDlet-Data-Size

@@ -33,15 +33,15 @@ bool ToInt(const std::string& token, int32_t& value) {
   return true;
 }
 
-// A token in double quotes for a message: its first 40 characters and "..." when it is
-// longer, control characters shown as "?" (a binary file or a quote left open).
-std::string Quoted(const std::string& s) {
+// A token as a message quotes it: its first 40 characters and "..." when it is longer,
+// control characters shown as "?" (a binary file or a quote left open).
+platform::TMessage Token(const std::string& s) {
   constexpr std::size_t kShown = 40;
   std::string shown = s.substr(0, kShown);
   for (char& c : shown)
     if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
   if (s.size() > kShown) shown += "...";
-  return "\"" + shown + "\"";
+  return platform::TMessage(shown, platform::AnsiCodePage());
 }
 
 }  // namespace
@@ -68,9 +68,9 @@ std::string ReadListToken(std::string_view text, std::size_t& pos) {
 
 bool ParsePhonesList(BuildHost& host, std::string_view text, TPHONESLIST& list) {
   bool ok = true;
-  // The tokens are text of the process code page, as the list was read.
-  auto fail = [&](const std::string& message) {
-    host.ShowComposedMessage(platform::TMessage(message, platform::AnsiCodePage()), "Error", MessageIcon::Error);
+  const platform::TNamedTexts& texts = host.Texts();
+  auto fail = [&](const platform::TMessage& message) {
+    host.ShowComposedMessage(message, texts.TextByName("ErrorTitle"), MessageIcon::Error);
     host.RequestTerminate();
     ok = false;
   };
@@ -85,42 +85,42 @@ bool ParsePhonesList(BuildHost& host, std::string_view text, TPHONESLIST& list) 
     int row = -1;
     for (int r = 0; r < kPhoneModelCount && row < 0; ++r)
       if (platform::UpperCase(PhoneTable[static_cast<std::size_t>(r)].Name) == upperModel) row = r;
-    if (row < 0) fail("Unrecognized token in list file: " + Quoted(model));
+    if (row < 0) fail(texts.Compose("ListUnrecognizedToken", {Token(model)}));
     else entry.Row = row;
 
     const std::string keys = ReadListToken(text, pos);
-    if (keys.empty()) fail("Keys config not specified for model: " + Quoted(model));
+    if (keys.empty()) fail(texts.Compose("ListKeysMissing", {Token(model)}));
     const std::string upperKeys = platform::UpperCase(keys);
     int layout = -1;
     for (int k = 0; k < kListKeyLayouts && layout < 0; ++k)
       if (platform::UpperCase(KeysConfigNames[static_cast<std::size_t>(k)]) == upperKeys) layout = k;
-    if (layout < 0) fail("Unrecognized token in list file: " + Quoted(keys));
+    if (layout < 0) fail(texts.Compose("ListUnrecognizedToken", {Token(keys)}));
     else entry.KeysConfig = static_cast<uint8_t>(layout);
 
     const std::string jar = ReadListToken(text, pos);
-    if (jar.empty()) fail("JAR size limit not specified for model: " + Quoted(model));
+    if (jar.empty()) fail(texts.Compose("ListJarLimitMissing", {Token(model)}));
     if (!ToInt(jar, entry.JarLimitKB) || entry.JarLimitKB < 64)
-      fail("Invalid JAR size limit specified for model: " + Quoted(model));
+      fail(texts.Compose("ListJarLimitInvalid", {Token(model)}));
 
     const std::string quality = ReadListToken(text, pos);
-    if (quality.empty()) fail("Images Quality not specified for model: " + Quoted(model));
+    if (quality.empty()) fail(texts.Compose("ListQualityMissing", {Token(model)}));
     else if (quality == "IC_NONE") entry.Quality = 0;
     else if (quality == "IC_BW") entry.Quality = 1;
     else if (quality == "IC_16") entry.Quality = 2;
     else if (quality == "IC_64") entry.Quality = 3;
-    else fail("Invalid images quality specified for model: " + Quoted(model));
+    else fail(texts.Compose("ListQualityInvalid", {Token(model)}));
 
     const std::string width = ReadListToken(text, pos);
-    if (width.empty()) fail("Max Image Width not specified for model: " + Quoted(model));
+    if (width.empty()) fail(texts.Compose("ListMaxWidthMissing", {Token(model)}));
     if (!ToInt(width, entry.MaxWidth) || entry.MaxWidth < 64)
-      fail("Invalid Max Image Width specified for model: " + Quoted(model));
+      fail(texts.Compose("ListMaxWidthInvalid", {Token(model)}));
 
     const std::string height = ReadListToken(text, pos);
-    if (height.empty()) fail("Max Image Height not specified for model: " + Quoted(model));
+    if (height.empty()) fail(texts.Compose("ListMaxHeightMissing", {Token(model)}));
     if (!ToInt(height, entry.MaxHeight) || entry.MaxHeight < 32)
-      fail("Invalid Max Image Height specified for model: " + Quoted(model));
+      fail(texts.Compose("ListMaxHeightInvalid", {Token(model)}));
   }
-  if (list.size() == before) fail("No models found in list file.");
+  if (list.size() == before) fail(texts.Compose("ListNoModels"));
   return ok;
 }
 

@@ -29,8 +29,8 @@ using TPHONESLIST = std::vector<TPhonesListEntry>;
 std::string ReadListToken(std::string_view text, std::size_t& pos);
 
 // Appends the models of a phone list text of the process code page. Every error is shown
-// through the host ("Error") followed by a request to end the program; reading goes on to the
-// end. True when there was no error at all.
+// through the host ("ErrorTitle") followed by a request to end the program; reading goes on to
+// the end. True when there was no error at all.
 bool ParsePhonesList(BuildHost& host, std::string_view text, TPHONESLIST& list);
 
 // Reads the phone list file (a file that cannot be read is reported) and parses it: a file

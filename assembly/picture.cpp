@@ -5,14 +5,18 @@
 #include "assembly/downsample.h"
 #include "assembly/pictureformats.h"
 #include "assembly/textpaths.h"
-#include "platform/system/codepage.h"
 #include "platform/imaging/imagefile.h"
+#include "platform/imaging/picturedecoder.h"
 #include "platform/imaging/png.h"
+#include "platform/system/codepage.h"
+#include "platform/system/uilanguage.h"
+#include "platform/system/wholefile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
+#include <cstring>
 #include <new>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -56,86 +60,92 @@ void FitSize(int& w, int& h, int maxW, int maxH) {
   h = std::max(h, 1);
 }
 
-bool ConvertPicture(const TPictureFormat& format, const std::string& path, const std::string& data, std::string& stream,
-                    const TImageConversionParameters& params, BuildHost& host);
-
-bool LoadFailed(const std::string& path, BuildHost& host) {
-  host.ShowNamedMessage("UnableToLoadImage", {platform::TMessage().Path(path)}, "ErrorTitle", MessageIcon::None);
-  host.RequestTerminate();
+// Shows why the picture at `path` cannot be converted (`why`, a composed named text) and does
+// what its format's rule says: the picture is left out (false), or the build ends.
+bool PictureFailed(const TPictureFormat& format, const std::string& path, const platform::TMessage& why,
+                   BuildHost& host) {
+  const platform::TNamedTexts& texts = host.Texts();
+  const bool leftOut = format.OnFailure == DecodeFailure::SkipPicture;
+  platform::TMessage text(why);
+  text.Own(" ", platform::InterfaceCodePage()).Append(texts.Compose(leftOut ? "PictureLeftOut" : "PictureEndsBuild"));
+  host.ShowComposedMessage(text, texts.TextByName(leftOut ? "WarningTitle" : "ErrorTitle"),
+                           leftOut ? MessageIcon::Warning : MessageIcon::Error);
+  if (!leftOut) throw EPictureEndsBuild("The picture \"" + PathText(path) + "\" ends the build");
   return false;
 }
 
-// Decodes the picture into `picture`. A decoder's error does what the format's rule says: it
-// ends the build, naming the picture, or the picture is left out (false).
-bool DecodePicture(const TPictureFormat& format, const std::string& path, const std::string& data, Bitmap& picture,
-                   BuildHost& host) {
-  try {
-    picture = format.Decoder.Decode(data);
+// What is wrong with a picture its decoder refused, in the user's words: damaged, or too large
+// with its size.
+platform::TMessage Refusal(const std::string& path, const platform::EImageError& error,
+                           const platform::TNamedTexts& texts) {
+  const auto* large = dynamic_cast<const platform::EPictureTooLarge*>(&error);
+  if (large == nullptr) return texts.Compose("PictureIsDamaged", {platform::TMessage().Path(path)});
+  const int cp = platform::InterfaceCodePage();
+  return texts.Compose("PictureTooLarge",
+                       {platform::TMessage().Path(path), platform::TMessage(std::to_string(large->Width()), cp),
+                        platform::TMessage(std::to_string(large->Height()), cp)});
+}
+
+// Takes the decoder's rows: skips a picture below the smallest size, books the conversion's
+// memory, and shrinks the rows as they come (or keeps them, when the picture is not shrunk).
+class TConversionSink final : public platform::TPictureSink {
+public:
+  explicit TConversionSink(const TImageConversionParameters& params) : params_(params) {}
+
+  bool Start(const platform::TPictureSize& size) override {
+    if (params_.MinWidth > size.Width || params_.MinHeight > size.Height) return false;
+    int w = size.Width, h = size.Height;
+    FitSize(w, h, params_.MaxWidth, params_.MaxHeight);
+    const bool scaled = w != size.Width || h != size.Height;
+    // While decoding: the decoder's own memory, the picture at its converted size (3 bytes a
+    // pixel) and, while shrinking, two rows of cells. Then the picture and its reduced copies
+    // with the PNG: 5 bytes a pixel at most.
+    const std::uint64_t pixels = static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);
+    const std::uint64_t cells = scaled ? TRowDownsampler::kBytesPerColumn * static_cast<std::uint64_t>(w) : 0;
+    platform::BookPictureMemory(std::max(size.DecoderBytes + 3 * pixels + cells, 5 * pixels),
+                                static_cast<std::uint64_t>(size.Width), static_cast<std::uint64_t>(size.Height));
+    picture_ = Bitmap(w, h, PixelFormat::pf24bit);
+    rows_.emplace(picture_);
+    if (scaled) shrink_.emplace(size.Width, size.Height, w, h, *rows_);
     return true;
-  } catch (const platform::EImageError& e) {
-    if (format.OnFailure == DecodeFailure::SkipPicture) return LoadFailed(path, host);
-    throw platform::EImageError(std::string(e.what()) + " in \"" + PathText(path) + "\"");
   }
-}
 
-}  // namespace
-
-void CheckLargestPictureSize(const TImageConversionParameters& params) {
-  const auto refused = [](int32_t limit) { return limit != -1 && limit < 1; };
-  if (refused(params.MaxWidth) || refused(params.MaxHeight))
-    throw std::invalid_argument("Largest picture size out of range: " + std::to_string(params.MaxWidth) + " x " +
-                                std::to_string(params.MaxHeight) + " (at least 1, or -1 for no limit).");
-}
-
-bool ConvertImage(const std::string& path, std::string& stream, const TImageConversionParameters& params,
-                  BuildHost& host) {
-  if (params.Colors == 0) return false;
-  if (IgnoredByName(path, params.IgnoreNames)) return false;
-  if (PictureFormatOf(path) == nullptr) return ConvertImageData(path, std::string(), stream, params, host);
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return LoadFailed(path, host);
-  std::string data{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-  if (f.bad()) return LoadFailed(path, host);
-  return ConvertImageData(path, data, stream, params, host);
-}
-
-bool ConvertImageData(const std::string& path, const std::string& data, std::string& stream,
-                      const TImageConversionParameters& params, BuildHost& host) {
-  if (params.Colors == 0) return false;
-  if (IgnoredByName(path, params.IgnoreNames)) return false;
-  const TPictureFormat* format = PictureFormatOf(path);
-  if (format == nullptr) {
-    host.ShowComposedMessage(platform::TMessage("Unsupported image format: ", platform::AnsiCodePage()).Path(path),
-                             "Error", MessageIcon::None);
-    return false;
+  void Row(int y, const std::uint8_t* bgr) override {
+    if (shrink_) shrink_->AddRow(y, bgr);
+    else std::memcpy(picture_.ScanLine(y), bgr, static_cast<std::size_t>(picture_.Width()) * 3);
   }
-  // The picture's share of the memory of the pictures converted at once.
-  const platform::TPictureMemory memory;
+
+  // The picture at its converted size, once every row is in.
+  Bitmap Take() {
+    if (shrink_) shrink_->Finish();
+    shrink_.reset();
+    rows_.reset();
+    return std::move(picture_);
+  }
+
+private:
+  const TImageConversionParameters& params_;
+  Bitmap picture_;
+  std::optional<TBitmapRows> rows_;  // into picture_
+  std::optional<TRowDownsampler> shrink_;
+};
+
+// Decodes the picture row by row into `sink`. A picture that cannot be decoded, or is too
+// large, does what its format's rule says (PictureFailed).
+bool DecodePicture(const TPictureFormat& format, const std::string& path, const std::string& data,
+                   TConversionSink& sink, BuildHost& host) {
   try {
-    return ConvertPicture(*format, path, data, stream, params, host);
-  } catch (const std::bad_alloc&) {
-    throw platform::EImageError("Not enough memory to convert the picture \"" + PathText(path) + "\"");
+    return format.Decoder.Read(data, sink);
+  } catch (const platform::EImageError& e) {
+    return PictureFailed(format, path, Refusal(path, e, host.Texts()), host);
   }
 }
-
-namespace {
 
 bool ConvertPicture(const TPictureFormat& format, const std::string& path, const std::string& data, std::string& stream,
                     const TImageConversionParameters& params, BuildHost& host) {
-  Bitmap picture;
-  if (!DecodePicture(format, path, data, picture, host)) return false;
-
-  if (params.MinWidth > picture.Width() || params.MinHeight > picture.Height()) return false;
-
-  int w = picture.Width(), h = picture.Height();
-  CheckLargestPictureSize(params);
-  FitSize(w, h, params.MaxWidth, params.MaxHeight);
-  if (w != picture.Width() || h != picture.Height()) {
-    Bitmap scaled(w, h, PixelFormat::pf24bit);
-    DownsampleBitmap(picture, scaled);
-    picture = std::move(scaled);
-  }
-
+  TConversionSink sink(params);
+  if (!DecodePicture(format, path, data, sink, host)) return false;
+  Bitmap picture = sink.Take();
   const bool dither = params.Dithering == 1;
   Bitmap reduced;
   switch (params.Colors) {
@@ -157,4 +167,48 @@ bool ConvertPicture(const TPictureFormat& format, const std::string& path, const
 }
 
 }  // namespace
+
+void CheckLargestPictureSize(const TImageConversionParameters& params) {
+  const auto refused = [](int32_t limit) { return limit != -1 && limit < 1; };
+  if (refused(params.MaxWidth) || refused(params.MaxHeight))
+    throw std::invalid_argument("Largest picture size out of range: " + std::to_string(params.MaxWidth) + " x " +
+                                std::to_string(params.MaxHeight) + " (at least 1, or -1 for no limit).");
+}
+
+bool ConvertImage(const std::string& path, std::string& stream, const TImageConversionParameters& params,
+                  BuildHost& host) {
+  if (params.Colors == 0) return false;
+  if (IgnoredByName(path, params.IgnoreNames)) return false;
+  const TPictureFormat* format = PictureFormatOf(path);
+  if (format == nullptr) return ConvertImageData(path, std::string(), stream, params, host);
+  std::string data;
+  try {
+    data = platform::ReadWholeFile(path);
+  } catch (const platform::EFileError& e) {
+    const platform::TMessage why =
+        host.Texts().Compose("PictureCannotBeRead", {platform::TMessage().Path(path), e.ReasonText});
+    return PictureFailed(*format, path, why, host);
+  }
+  return ConvertImageData(path, data, stream, params, host);
+}
+
+bool ConvertImageData(const std::string& path, const std::string& data, std::string& stream,
+                      const TImageConversionParameters& params, BuildHost& host) {
+  if (params.Colors == 0) return false;
+  if (IgnoredByName(path, params.IgnoreNames)) return false;
+  const TPictureFormat* format = PictureFormatOf(path);
+  if (format == nullptr) {
+    host.ShowNamedMessage("UnsupportedImageFormat", {platform::TMessage().Path(path)}, "ErrorTitle", MessageIcon::None);
+    return false;
+  }
+  CheckLargestPictureSize(params);
+  // The picture's share of the memory of the pictures converted at once.
+  const platform::TPictureMemory memory;
+  try {
+    return ConvertPicture(*format, path, data, stream, params, host);
+  } catch (const std::bad_alloc&) {
+    throw platform::EMessageError(host.Texts().Compose("PictureOutOfMemory", {platform::TMessage().Path(path)}));
+  }
+}
+
 }  // namespace assembly

@@ -10,12 +10,12 @@
 
 namespace assembly {
 
-// What a picture that cannot be decoded does.
+// What a picture that cannot be read or decoded does, after a message that names it and says
+// why (damaged, too large, unreadable). Neither asks the program to end.
 enum class DecodeFailure {
-  // The decoder's error, naming the picture, ends the build that converts it.
+  // The build that converts it ends (EPictureEndsBuild).
   EndBuild,
-  // "Unable to load image: " + path is shown and the program asked to end; the build goes on
-  // without the picture.
+  // The build goes on without the picture.
   SkipPicture,
 };
 

@@ -1,5 +1,6 @@
 #include "assembly/sanitisers.h"
 
+#include "assembly/latinletters.h"
 #include "assembly/utils.h"
 #include "platform/system/codepage.h"
 
@@ -23,19 +24,18 @@ std::string PlainName(const std::string& letters) {
   return name;
 }
 
-}  // namespace
-
-std::string MakeMidletName(std::string_view text) {
-  return PlainName(TransliterateCyrillic(ExtractNameNoExt(std::string(FirstItem(text)))));
+// The characters of a UTF-8 text that fill at most 16 UTF-16 code units (a character past
+// U+FFFF takes two, and is not cut in half).
+std::string FirstSixteenUnits(std::string_view text) {
+  std::string out;
+  std::size_t units = 0;
+  for (const char32_t c : platform::DecodeUtf8(text)) {
+    units += c >= 0x10000 ? 2 : 1;
+    if (units > 16) break;
+    platform::AppendUtf8(out, c);
+  }
+  return out;
 }
-
-std::string MakeBookTitle(std::string_view text) {
-  std::string title = ExtractNameNoExt(std::string(FirstItem(text)));
-  if (title.size() > 16) title.resize(16);
-  return title;
-}
-
-namespace {
 
 // One file name, never a list: a comma in a folder's name does not split the path.
 std::string_view NameOfPath(std::string_view path) {
@@ -45,18 +45,18 @@ std::string_view NameOfPath(std::string_view path) {
 
 }  // namespace
 
-// The name's own characters are transliterated, so letters the process code page lacks
-// still give their Latin letters or "x".
-std::string MakeMidletNameFromPath(std::string_view path) {
-  const std::string name = ExtractNameNoExt(std::string(FirstItem(NameOfPath(path))));
-  return PlainName(TransliterateCyrillic(platform::DecodeUtf8(name)));
+std::string MakeMidletName(std::string_view text) {
+  return PlainName(LatinLetters(platform::DecodeUtf8(ExtractNameNoExt(std::string(FirstItem(text))))));
 }
 
-std::string MakeBookTitleFromPath(std::string_view path) {
-  const std::string_view name = NameOfPath(path);
-  // A name with letters the code page cannot hold proposes nothing rather than question marks.
-  if (!platform::Unencodable(ExtractNameNoExt(std::string(FirstItem(name)))).empty()) return {};
-  return MakeBookTitle(platform::FromUtf8(name));
+std::string MakeBookTitle(std::string_view text) {
+  return FirstSixteenUnits(ExtractNameNoExt(std::string(FirstItem(text))));
 }
+
+std::string MakeMidletNameFromPath(std::string_view path) {
+  return PlainName(LatinLetters(platform::DecodeUtf8(ExtractNameNoExt(std::string(FirstItem(NameOfPath(path)))))));
+}
+
+std::string MakeBookTitleFromPath(std::string_view path) { return MakeBookTitle(NameOfPath(path)); }
 
 }  // namespace assembly

@@ -75,20 +75,16 @@ std::string TransliterateCyrillic(const std::string& s) {
   return out;
 }
 
-std::string TransliterateCyrillic(std::u32string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char32_t c : text) out += TransliterateChar(c);
-  return out;
-}
-
 void RemoveEmptyLines(std::vector<std::string>& lines) {
   std::erase_if(lines, [](const std::string& l) { return l.empty(); });
 }
 
 std::string EncodeLetterHex(const std::string& s) {
-  std::u16string units = platform::ToUtf16(s, platform::AnsiCodePage());
-  if (units.size() > 254) units.resize(254);
+  return EncodeLetterHex(platform::ToUtf16(s, platform::AnsiCodePage()));
+}
+
+std::string EncodeLetterHex(std::u16string_view units) {
+  if (units.size() > 254) units = units.substr(0, 254);
   std::string out;
   out.reserve(units.size() * 4);
   for (char16_t u : units)

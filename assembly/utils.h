@@ -31,14 +31,15 @@ std::string IntToStr2(int value);
 // A Cyrillic letter to its Latin letter, any other character above 127 to "x"; ASCII stays.
 char TransliterateChar(char32_t c);
 // TransliterateChar of every character of a text in the process code page (one letter per
-// byte), or of a decoded text (one letter per character).
+// byte).
 std::string TransliterateCyrillic(const std::string& s);
-std::string TransliterateCyrillic(std::u32string_view text);
 // Deletes every empty line.
 void RemoveEmptyLines(std::vector<std::string>& lines);
 // UTF-16 code units of the text (through the process code page, at most 254 units), four
 // letters 'A'..'P' per unit, high nibble first: "A" -> "AAEB".
 std::string EncodeLetterHex(const std::string& s);
+// The same for UTF-16 code units as they are.
+std::string EncodeLetterHex(std::u16string_view units);
 
 // Text lists: split at CR, LF or CR LF (a final line break adds no empty line), and written
 // back with CR LF after every line.

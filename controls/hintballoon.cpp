@@ -4,8 +4,11 @@
 #include "platform/ui/control.h"
 #include "platform/ui/qtbridge.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -194,6 +197,52 @@ private:
   THintBalloon* owner_;
 };
 
+// --- open balloons -------------------------------------------------------------------------
+
+namespace {
+
+// The balloons shown and not yet freed, and the watch that closes them: a mouse press outside
+// every balloon, or a dialog window that shows.
+class BalloonWatch : public QObject {
+public:
+  static BalloonWatch& Get() {
+    static auto* watch = new BalloonWatch;  // lives for the process
+    return *watch;
+  }
+  std::vector<THintBalloon*> Open;
+
+  void Add(THintBalloon* b) {
+    if (Open.empty()) QCoreApplication::instance()->installEventFilter(this);
+    Open.push_back(b);
+  }
+  void Remove(THintBalloon* b) {
+    std::erase(Open, b);
+    if (Open.empty() && QCoreApplication::instance() != nullptr) QCoreApplication::instance()->removeEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w == nullptr) return false;
+    const bool press = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::NonClientAreaMouseButtonPress;
+    const bool dialog = e->type() == QEvent::Show && w->isWindow() && (qobject_cast<QDialog*>(w) || w->isModal());
+    if ((press && !IsBalloonWindow(w->window())) || dialog) CloseBalloons();
+    return false;
+  }
+
+private:
+  bool IsBalloonWindow(const QWidget* window) const {
+    return std::any_of(Open.begin(), Open.end(), [window](THintBalloon* b) { return b->Window() == window; });
+  }
+};
+
+}  // namespace
+
+void CloseBalloons() {
+  const std::vector<THintBalloon*> open = BalloonWatch::Get().Open;
+  for (THintBalloon* b : open) b->CloseBalloon();
+}
+
 // --- THintBalloonControl -------------------------------------------------------------------
 
 THintBalloonControl::THintBalloonControl(TComponent* owner) : TComponent(owner) {}
@@ -241,9 +290,15 @@ void THintBalloonControl::Notification(TComponent* component, TOperation operati
 
 // --- THintBalloon --------------------------------------------------------------------------
 
-THintBalloon::THintBalloon(TComponent* owner) : TComponent(owner) { window_ = new BalloonWindow(this); }
+THintBalloon::THintBalloon(TComponent* owner) : TComponent(owner) {
+  window_ = new BalloonWindow(this);
+  BalloonWatch::Get().Add(this);
+}
 
-THintBalloon::~THintBalloon() { delete window_.data(); }
+THintBalloon::~THintBalloon() {
+  BalloonWatch::Get().Remove(this);
+  delete window_.data();
+}
 
 QWidget* THintBalloon::Window() const { return window_.data(); }
 
@@ -255,6 +310,7 @@ void THintBalloon::CloseBalloon() {
   if (closing_) return;
   closing_ = true;
   if (closeTimer_ != nullptr) closeTimer_->stop();
+  if (window_ != nullptr) window_->hide();
   QTimer::singleShot(0, window_.data(), [this] { TComponent::Free(this); });
 }
 

@@ -115,6 +115,10 @@ private:
   bool closing_ = false;
 };
 
+// Closes every open balloon. Open balloons also close when the user presses a mouse button
+// outside them and when a dialog window shows.
+void CloseBalloons();
+
 // The lines of a balloon text as a balloon draws it at `width` pixels: wrapped at word
 // boundaries, a word wider than a line broken where it must be.
 QStringList BalloonTextLines(const QString& text, int width);

@@ -68,8 +68,8 @@ void TDesktopHelpDesk::HtmlHelp(const std::string& file, int command, const std:
   if (html && !topic.empty()) url.setFragment(QString::fromUtf8(topic.c_str()));
   // Without a viewer for the manual the user still learns where it is.
   if (!platform::Services().OpenUrl(url.toString(QUrl::FullyEncoded).toStdString()))
-    platform::Services().MessageBoxUtf8("Unable to open the help file \"" + path + "\".", "Warning",
-                                        platform::TMsgIcon::Warning);
+    platform::Application().MessageBox(texts_.Compose("UnableToOpenHelpFile", {platform::TMessage().Path(path)}),
+                                       texts_.TextByName("WarningTitle"), platform::TMsgIcon::Warning);
 }
 
 bool TDesktopHelpDesk::FileExists(const std::string& path) {
@@ -90,15 +90,18 @@ Installed& Bridge() {
 
 }  // namespace
 
-THtmlHelpViewer& InstallHtmlHelp(THelpDesk* desk) {
+THtmlHelpViewer& InstallHtmlHelp(const platform::TNamedTexts& texts) {
+  auto desk = std::make_unique<TDesktopHelpDesk>(texts);
+  THtmlHelpViewer& viewer = InstallHtmlHelp(*desk);
+  Bridge().OwnDesk = std::move(desk);
+  return viewer;
+}
+
+THtmlHelpViewer& InstallHtmlHelp(THelpDesk& desk) {
   UninstallHtmlHelp();
   Installed& b = Bridge();
-  if (desk == nullptr) {
-    b.OwnDesk = std::make_unique<TDesktopHelpDesk>();
-    desk = b.OwnDesk.get();
-  }
   auto helpFile = [] { return platform::Application().HelpFile(); };
-  b.Viewer = std::make_unique<THtmlHelpViewer>(*desk, THelpFileSource{helpFile, helpFile});
+  b.Viewer = std::make_unique<THtmlHelpViewer>(desk, THelpFileSource{helpFile, helpFile});
   THtmlHelpViewer* v = b.Viewer.get();
   platform::Application().SetHelpHandler([v](int context, const std::string& file) {
     v->DisplayHelpByContext(context, file);

@@ -3,6 +3,8 @@
 // desktop's viewer for its type. A request for a missing file does nothing.
 #pragma once
 
+#include "platform/system/namedtexts.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,11 +60,16 @@ namespace controls {
 // Opens help with the desktop's viewer for the file's type through the window layer's
 // services. A topic reaches viewers of HTML pages as the address's fragment; other help
 // files (compiled help) open at their start, as the desktop cannot pass them a topic. When
-// the desktop cannot open the file, a warning names it.
+// the desktop cannot open the file, a warning names it ("UnableToOpenHelpFile" of the
+// program's texts, "WarningTitle").
 class TDesktopHelpDesk : public THelpDesk {
 public:
+  explicit TDesktopHelpDesk(const platform::TNamedTexts& texts) : texts_(texts) {}
   void HtmlHelp(const std::string& file, int command, const std::string& data) override;
   bool FileExists(const std::string& path) override;
+
+private:
+  const platform::TNamedTexts& texts_;
 };
 
 // The help file `name` in the "manual" folder beside the program folder: <parent of
@@ -71,9 +78,11 @@ public:
 std::string ManualHelpFile(const std::string& programDir, const std::string& name);
 
 // Plugs the viewer into the application's help dispatch (every help context request of the
-// programs reaches it with the application's help file); `desk` defaults to the desktop.
-// Returns the viewer, which lives until UninstallHtmlHelp.
-THtmlHelpViewer& InstallHtmlHelp(THelpDesk* desk = nullptr);
+// programs reaches it with the application's help file), opening help on the desktop, whose
+// warnings take the program's `texts`. Returns the viewer, which lives until UninstallHtmlHelp.
+THtmlHelpViewer& InstallHtmlHelp(const platform::TNamedTexts& texts);
+// The same with another desk.
+THtmlHelpViewer& InstallHtmlHelp(THelpDesk& desk);
 // Closes the help it opened and unplugs the viewer.
 void UninstallHtmlHelp();
 // The installed viewer, or nullptr.

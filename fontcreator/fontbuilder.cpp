@@ -128,8 +128,7 @@ FontPreview SaveFont(const FontSettings& settings, const std::string& fileName, 
   try {
     platform::WriteWholeFile(fileName, bytes);
   } catch (const platform::EFileError& e) {
-    platform::TMessage text("Cannot write the font file \"", platform::AnsiCodePage());
-    throw EFontWriteError(text.Path(fileName).Own("\": ", platform::AnsiCodePage()).Append(e.ReasonText));
+    throw EFontWriteError("CannotWriteFontFile", {platform::TMessage().Path(fileName), e.ReasonText});
   }
   return p;
 }

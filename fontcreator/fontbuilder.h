@@ -57,7 +57,7 @@ FontPreview BuildFont(const FontSettings& settings, const FontFactory& factory =
 std::string BuildFontFile(const FontSettings& settings, FontPreview* preview = nullptr,
                           const FontFactory& factory = {});
 
-// A font file that cannot be written.
+// A font file that cannot be written ("CannotWriteFontFile": the path and the system's reason).
 class EFontWriteError : public platform::EMessageError {
 public:
   using platform::EMessageError::EMessageError;

@@ -1,4 +1,5 @@
-// Glyphkiln's built-in named texts (English). Add a text the font creator shows here.
+// Glyphkiln's built-in named texts (English). Add a text the font creator shows here; code it
+// shares with the builder (platform/, controls/) needs its texts in both tables.
 #include "localisation/constants.h"
 
 namespace localisation {
@@ -11,6 +12,7 @@ constexpr TBuiltInText kTexts[] = {
     {"BadFileNameTitle", "Invalid filename"},
     {"CannotOpenFile", "Cannot open file \"%s\". %s"},
     {"CannotWriteFile", "Cannot write file \"%s\": %s"},
+    {"CannotWriteFontFile", "Cannot write the font file \"%s\": %s"},
     {"c14", ""},
     {"c2", ""},
     {"c3", ""},
@@ -29,6 +31,35 @@ constexpr TBuiltInText kTexts[] = {
     {"TooLargeFontLabel", "*Font is too large"},
     {"TooLargeFontText", "Resulting font image is too large. Please decrease font size."},
     {"TooLargeFontTitle", "Error"},
+
+    // Messages composed with their parts ("%s"), and the titles of message boxes.
+    {"ErrorTitle", "Error"},
+    {"WarningTitle", "Warning"},
+    {"NoInstalledFont", "There is no installed font to make a font from."},
+    {"UnableToOpenHelpFile", "Unable to open the help file \"%s\"."},
+
+    // The names of the colour boxes ("Color" and the English name without blanks and dots).
+    {"ColorCustom", "Custom..."},
+    {"ColorBlack", "Black"},
+    {"ColorMaroon", "Maroon"},
+    {"ColorGreen", "Green"},
+    {"ColorOlive", "Olive"},
+    {"ColorNavy", "Navy"},
+    {"ColorPurple", "Purple"},
+    {"ColorTeal", "Teal"},
+    {"ColorGray", "Gray"},
+    {"ColorSilver", "Silver"},
+    {"ColorRed", "Red"},
+    {"ColorLime", "Lime"},
+    {"ColorYellow", "Yellow"},
+    {"ColorBlue", "Blue"},
+    {"ColorFuchsia", "Fuchsia"},
+    {"ColorAqua", "Aqua"},
+    {"ColorWhite", "White"},
+    {"ColorMoneyGreen", "Money Green"},
+    {"ColorSkyBlue", "Sky Blue"},
+    {"ColorCream", "Cream"},
+    {"ColorMediumGray", "Medium Gray"},
 };
 
 }  // namespace

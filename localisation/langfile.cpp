@@ -187,6 +187,15 @@ std::string ControllerTemplateLine(std::string_view componentPath, std::string_v
   return line;
 }
 
+EFOpenError::EFOpenError(const std::string& text) : EMessageError(platform::TMessage(text, platform::AnsiCodePage())) {}
+
+EFOpenError::EFOpenError(const platform::EFileError& cause)
+    : EMessageError(cause.Message()), cause_(std::make_shared<platform::EFileError>(cause)) {}
+
+platform::TMessage EFOpenError::MessageIn(const platform::TNamedTexts& texts) const {
+  return cause_ ? cause_->MessageIn(texts) : Message();
+}
+
 namespace {
 
 [[noreturn]] void CannotOpen(const std::string& path, const char* reason) {
@@ -255,7 +264,7 @@ void TLang_CompTranslations::LoadFromFile(const std::string& path, bool headerOn
     try {
       bytes = platform::ReadWholeFile(path);
     } catch (const platform::EFileError& e) {
-      throw EFOpenError(e.what());
+      throw EFOpenError(e);
     }
   }
   ParseLanguageText(*this, bytes, headerOnly);

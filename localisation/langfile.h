@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,13 +18,21 @@
 
 #include "localisation/constants.h"
 #include "localisation/resources.h"
+#include "platform/system/message.h"
+#include "platform/system/wholefile.h"
 
 namespace localisation {
 
-// A source that cannot be opened (file or resource).
-class EFOpenError : public std::runtime_error {
+// A source that cannot be opened (file or resource). A file the whole-file reader could not
+// read keeps its error, so that it is told in the program's language where it is shown.
+class EFOpenError : public platform::EMessageError {
 public:
-  using std::runtime_error::runtime_error;
+  explicit EFOpenError(const std::string& text);
+  explicit EFOpenError(const platform::EFileError& cause);
+  platform::TMessage MessageIn(const platform::TNamedTexts& texts) const override;
+
+private:
+  std::shared_ptr<const platform::EFileError> cause_;
 };
 
 struct TLang_PropTranslation {

@@ -39,7 +39,61 @@ constexpr TBuiltInText kTexts[] = {
     // reason, a count) in its own encoding.
     {"CannotOpenFile", "Cannot open file \"%s\". %s"},
     {"CannotWriteFile", "Cannot write file \"%s\": %s"},
-    {"UnableToLoadImage", "Unable to load image: %s"},
+    {"UnableToOpenFile", "Unable to open file. File does not exist or is locked by other application: \"%s\""},
+    {"UnableToOpenFolder", "Unable to open the folder \"%s\"."},
+    {"UnableToOpenHelpFile", "Unable to open the help file \"%s\"."},
+    {"UnableToSaveSettings", "Unable to save the settings to \"%s\"."},
+    {"UnableToSaveSettingsWhy", "Unable to save the settings to \"%s\": %s"},
+    {"NoResourceArchive", "Nothing can be built without the resource archive \"%s\"."},
+    {"ResourceArchiveProblem", "The resource archive \"%s\" cannot be used: %s"},
+    {"UnknownVariant",
+     "No variant is named \"%s\". A variant's name is \"tomefalcon\" followed by a core (%s), a language (%s) "
+     "and, for ZIP support, \"_zip\": for example %s or %s."},
+
+    // Files named in the settings that are gone (the last part of StaleFontFile says why).
+    {"StaleHelpFile", "The help file \"%s\" named in the settings cannot be read; the built-in help is used instead."},
+    {"StaleKeyLayoutFile",
+     "The key layout file \"%s\" named in the settings cannot be read; the key layout \"%s\" is used instead."},
+    {"StaleFontFile",
+     "The font file \"%s\" of font slot %s in the settings cannot be used; the slot is set to \"%s\". (%s)"},
+    {"NoFontFileNamed", "No font file is named."},
+
+    // Font files that cannot be used, by what is wrong with them (assembly::CheckFontBytes).
+    {"FontNotAFontFile", "The font \"%s\" cannot be used: not a font file."},
+    {"FontFileTooLarge", "The font \"%s\" cannot be used: the font file is larger than any font can be."},
+    {"FontFileTooShort", "The font \"%s\" cannot be used: the font file is too short."},
+    {"FontLengthOutOfRange", "The font \"%s\" cannot be used: the font file's length field is out of range."},
+    {"FontSheetLengthMismatch",
+     "The font \"%s\" cannot be used: the font file's glyph sheet length does not match its length field."},
+    {"FontTypeUnknown", "The font \"%s\" cannot be used: unknown font type."},
+    {"FontNegativeSheetDamaged", "The font \"%s\" cannot be used: the font file's negative glyph sheet is damaged."},
+
+    // Book files and their pictures.
+    {"UnholdableCharacter",
+     "The book file \"%s\" holds %s character that code page %s lacks; it was stored as \"?\"."},
+    {"UnholdableCharacters",
+     "The book file \"%s\" holds %s characters that code page %s lacks; they were stored as \"?\"."},
+    // A book picture that cannot be converted, and what becomes of the book.
+    {"PictureIsDamaged", "The picture \"%s\" is damaged."},
+    {"PictureTooLarge", "The picture \"%s\" is %s x %s pixels, more than this program converts: scale it down."},
+    {"PictureCannotBeRead", "The picture \"%s\" cannot be read (%s)."},
+    {"PictureLeftOut", "The book is built without it."},
+    {"PictureEndsBuild", "The book is not built."},
+    {"UnsupportedImageFormat", "Unsupported image format: %s"},
+    {"PictureOutOfMemory", "Not enough memory to convert the picture \"%s\""},
+
+    // Phone list files: each names the model (or the token) it is about.
+    {"ListUnrecognizedToken", "Unrecognized token in list file: \"%s\""},
+    {"ListKeysMissing", "Keys config not specified for model: \"%s\""},
+    {"ListJarLimitMissing", "JAR size limit not specified for model: \"%s\""},
+    {"ListJarLimitInvalid", "Invalid JAR size limit specified for model: \"%s\""},
+    {"ListQualityMissing", "Images Quality not specified for model: \"%s\""},
+    {"ListQualityInvalid", "Invalid images quality specified for model: \"%s\""},
+    {"ListMaxWidthMissing", "Max Image Width not specified for model: \"%s\""},
+    {"ListMaxWidthInvalid", "Invalid Max Image Width specified for model: \"%s\""},
+    {"ListMaxHeightMissing", "Max Image Height not specified for model: \"%s\""},
+    {"ListMaxHeightInvalid", "Invalid Max Image Height specified for model: \"%s\""},
+    {"ListNoModels", "No models found in list file."},
 
     // Book midlet build.
     {"UnableToBuildMidlet",
@@ -76,8 +130,7 @@ constexpr TBuiltInText kTexts[] = {
     {"MOTOC650CoreDesc",
      "Core for Motorola C380, C650, E398 and V635 phones with access to the file system of the phone."},
     {"MIDP20CoreDesc", "Core for generic MIDP2.0 phones."},
-    {"MIDP20JSR75CoreDesc",
-     "Core for generic MIDP2.0 phones with access to the file system of the phone (JSR-75)."},
+    {"MIDP20JSR75CoreDesc", "Core for generic MIDP2.0 phones with access to the file system of the phone (JSR-75)."},
     {"SX1CoreDesc", "Core for the Siemens SX1 phone."},
 
     // Descriptions of the key layouts (key layout page).
@@ -104,13 +157,11 @@ constexpr TBuiltInText kTexts[] = {
     {"FSSIEMENS65_2", "How to copy books to Siemens 65 series phones?"},
     {"FSSIEMENSS75_1", "Copy your books into the file system of the phone to read them with Tomefalcon."},
     {"FSSIEMENSS75_2", "How to copy books to Siemens 75 series phones?"},
-    {"FSJSR75_1",
-     "Copy your books into the storage folder of the phone to read them with Tomefalcon."},
+    {"FSJSR75_1", "Copy your books into the storage folder of the phone to read them with Tomefalcon."},
     {"FSJSR75_2", "How to copy books to phones with JSR-75 file access?"},
     {"FSMOTO_1", "Copy your books into the file system of the phone to read them with Tomefalcon."},
     {"FSMOTO_2", "How to copy books to Motorola phones?"},
-    {"FSMOTOJSR75_1",
-     "Copy your books into the storage folder of the phone to read them with Tomefalcon."},
+    {"FSMOTOJSR75_1", "Copy your books into the storage folder of the phone to read them with Tomefalcon."},
     {"FSMOTOJSR75_2", "How to copy books to Motorola phones with JSR-75 file access?"},
 };
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libxkbcommon-dev libgl-dev
+  qt6-base-dev libxkbcommon-dev libgl-dev qt6-translations-l10n
   zlib1g-dev libpng-dev libgif-dev libjpeg-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra fonts-liberation
 )
@@ -12,7 +12,7 @@ if [ "${1:-}" = --tests ]; then
   packages+=(
     clang libclang-rt-14-dev git libgtest-dev libgmock-dev
     unzip zip pngcheck imagemagick python3 default-jdk-headless xvfb xauth
-    fonts-urw-base35 fonts-noto-mono
+    fonts-urw-base35 fonts-noto-mono locales libc-l10n
   )
 fi
 missing=()

@@ -6,6 +6,7 @@
 #include "assembly/archivecopy.h"
 #include "assembly/bookbuild.h"
 #include "assembly/fullbuild.h"
+#include "assembly/midlettexts.h"
 #include "assembly/phonelist.h"
 #include "assembly/phones.h"
 #include "assembly/sanitisers.h"
@@ -34,7 +35,8 @@ bool WriteReport(assembly::BuildHost& form, const std::string& fileName, const s
     platform::WriteWholeFile(fileName, text);
     return true;
   } catch (const platform::EFileError& e) {
-    form.ShowComposedMessage(e.Message(), "Error", assembly::MessageIcon::Error);
+    form.ShowComposedMessage(MessageOf(e, form.Texts()), form.Texts().TextByName("ErrorTitle"),
+                             assembly::MessageIcon::Error);
     return false;
   }
 }
@@ -91,7 +93,9 @@ bool TForm1::StartBuild() {
     CollectBuildInputs(inputs);
     const assembly::BuildContext context = MakeBuildContext(inputs);
     const std::string base = BaseFromChosenFile(SaveDialog->FileName());
-    return assembly::BuildFullMidlet(context, false, config, assembly::ExtractNameOnly(base) + ".jar", base).Ok();
+    return assembly::BuildFullMidlet(context, false, config,
+                                     assembly::JarUrlOfName(assembly::ExtractNameOnly(base) + ".jar"), base)
+        .Ok();
   }
   SaveDialog->SetFileName("Version differences.txt");
   if (!SaveDialog->Execute()) return false;
@@ -186,7 +190,7 @@ bool TForm1::BuildDeployVersions(const std::string& prefix, const std::string& o
   if (!ArchiveLoaded()) return false;
   const std::vector<FullVariant> variants = DeployVariants(only);
   if (variants.empty()) {
-    Message(UnknownVariantText(only), "Error", TMsgIcon::Error);
+    Application().MessageBox(UnknownVariantText(Texts(), only), Text("ErrorTitle"), TMsgIcon::Error);
     return false;
   }
   assembly::BuildInputs inputs;

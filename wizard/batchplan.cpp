@@ -23,7 +23,7 @@ std::vector<FullVariant> DeployVariants(const std::string& only) {
   return variants;
 }
 
-std::string UnknownVariantText(const std::string& only) {
+platform::TMessage UnknownVariantText(const assembly::NamedTexts& texts, const std::string& only) {
   auto listed = [](const auto& suffixes) {
     std::string list;
     for (const char* s : suffixes) {
@@ -33,9 +33,11 @@ std::string UnknownVariantText(const std::string& only) {
     }
     return list;
   };
-  return "No variant is named \"" + only + "\". A variant's name is \"tomefalcon\" followed by a core (" +
-         listed(assembly::CoreSuffixes) + "), a language (" + listed(assembly::LanguageSuffixes) +
-         ") and, for ZIP support, \"_zip\": for example " + DeployName(7, 0, 1) + " or " + DeployName(0, 1, 4) + ".";
+  const int cp = platform::AnsiCodePage();
+  return texts.Compose("UnknownVariant",
+                       {platform::TMessage().LocaleText(only), platform::TMessage(listed(assembly::CoreSuffixes), cp),
+                        platform::TMessage(listed(assembly::LanguageSuffixes), cp),
+                        platform::TMessage(DeployName(7, 0, 1), cp), platform::TMessage(DeployName(0, 1, 4), cp)});
 }
 
 void ApplyDeployRecord(assembly::TMIDLETCONFIG& config) {

@@ -29,8 +29,9 @@ std::vector<FullVariant> FullVariants();
 // deploy name is `only` in any letter case (none when no name is).
 std::vector<FullVariant> DeployVariants(const std::string& only);
 
-// The message for a deploy variant name that names none: how the names are formed.
-std::string UnknownVariantText(const std::string& only);
+// The message for a deploy variant name that names none (as the command line gives it): how
+// the names are formed, in the language of `texts`.
+platform::TMessage UnknownVariantText(const assembly::NamedTexts& texts, const std::string& only);
 
 // A deploy build keeps no forced height, alternative rotation or light control.
 void ApplyDeployRecord(assembly::TMIDLETCONFIG& config);

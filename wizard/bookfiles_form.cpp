@@ -6,18 +6,14 @@ using namespace platform;
 
 namespace wizard {
 
-namespace {
-constexpr const char* kDefaultMidletName = "MyMidlet";
-constexpr const char* kDefaultBookTitle = "MyBook";
-}  // namespace
-
 void TForm1::BitBtn4Click(TObject* /*sender*/) {
   if (!TextFileOpenDialog->Execute()) return;
   TStrings* items = lbTextFiles->Items();
   for (int i = 0; i < TextFileOpenDialog->Files()->Count(); ++i) items->Add(TextFileOpenDialog->Files()->Strings(i));
   if (items->Count() == 0) return;
-  if (edMidletName->Text() == kDefaultMidletName) edMidletName->SetTextValue(assembly::MakeMidletNameFromPath((*items)[0]));
-  if (edBookTitle->Text() == kDefaultBookTitle)
+  if (edMidletName->Text() == FInitialMidletName)
+    edMidletName->SetTextValue(assembly::MakeMidletNameFromPath((*items)[0]));
+  if (edBookTitle->Text() == FInitialBookTitle)
     if (const std::string title = assembly::MakeBookTitleFromPath((*items)[0]); !title.empty())
       edBookTitle->SetTextValue(title);
 }
@@ -29,8 +25,8 @@ void TForm1::BitBtn2Click(TObject* /*sender*/) {
 
 void TForm1::BitBtn3Click(TObject* /*sender*/) {
   lbTextFiles->Items()->Clear();
-  edMidletName->SetTextValue(kDefaultMidletName);
-  edBookTitle->SetTextValue(kDefaultBookTitle);
+  edMidletName->SetTextValue(FInitialMidletName);
+  edBookTitle->SetTextValue(FInitialBookTitle);
 }
 
 void TForm1::SpeedButton1Click(TObject* /*sender*/) {

@@ -32,16 +32,14 @@ const std::string& ShownPath(const std::string& path) { return path; }
 
 std::vector<std::string> ItemsOf(TComboBox* box) { return box->Items()->ToVector(); }
 
-// Why a font file chosen for a slot cannot be used: empty when it can.
+// Why a font file chosen for a slot cannot be used, in the user's language: empty when it can.
 TMessage CustomFontFault(const std::string& path) {
+  const TNamedTexts& texts = localisation::ProgramTexts();
   try {
     const std::string fault = assembly::CheckFontBytes(assembly::ReadFontInput(path));
-    if (!fault.empty())
-      return TMessage("The font \"", AnsiCodePage())
-          .Path(path)
-          .Own("\" cannot be used: " + fault + ".", AnsiCodePage());
+    if (!fault.empty()) return texts.Compose(fault, {TMessage().Path(path)});
   } catch (const assembly::EBuildError& e) {
-    return e.Message();
+    return MessageOf(e, texts);
   }
   return {};
 }
@@ -128,21 +126,15 @@ void TFontsPage::RestoreCustomFont(const TIniFile& ini, TComboBox* box) {
   for (const SettingKey* file : SectionSettingKeys(PageRow(pgFonts).Section)) {
     if (file->Source != SettingSource::FontSlotFile || Slot(file->Slot) != box) continue;
     const std::string path = LimitSettingString(ini.ReadString(file->Section, file->Key, file->Fallback.value_or("")));
-    const TMessage fault = path.empty() ? TMessage("No font file is named.", AnsiCodePage()) : CustomFontFault(path);
+    const TNamedTexts& texts = localisation::ProgramTexts();
+    const TMessage fault = path.empty() ? texts.Compose("NoFontFileNamed") : CustomFontFault(path);
     std::string* remembered = RememberedFontFile(file->Slot);
     if (!fault.Empty()) {
       if (remembered != nullptr) remembered->clear();
       box->SetItemIndex(0);
-      const int cp = AnsiCodePage();
-      TMessage text("The font file \"", cp);
-      window_.Store.ReportStale(text.Path(path)
-                                    .Own("\" of font slot " + std::to_string(file->Slot) +
-                                             " in the settings cannot be used; the slot is set to \"",
-                                         cp)
-                                    .Own(Text("NoneFont"), InterfaceCodePage())
-                                    .Own("\". (", cp)
-                                    .Append(fault)
-                                    .Own(")", cp));
+      window_.Store.ReportStale(
+          texts.Compose("StaleFontFile", {TMessage().Path(path), TMessage(std::to_string(file->Slot), AnsiCodePage()),
+                                          TMessage(Text("NoneFont"), InterfaceCodePage()), fault}));
       continue;
     }
     if (remembered != nullptr) *remembered = path;
@@ -234,7 +226,7 @@ void TFontsPage::ChangeSlot(TComboBox* box) {
       const std::string path = dialog->FileName();
       if (const TMessage fault = CustomFontFault(path); !fault.Empty()) {
         // Not a font the reader can use: refused, and the slot keeps what it showed.
-        window_.Host.ShowComposedMessage(fault, "Error", assembly::MessageIcon::Error);
+        window_.Host.ShowComposedMessage(fault, Text("ErrorTitle"), assembly::MessageIcon::Error);
         if (IsSlotTag(box->Tag)) box->SetItemIndex(slotShown_[static_cast<std::size_t>(box->Tag)]);
         return;
       }

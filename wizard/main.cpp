@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<platform::TConsoleServices> console;
   if (argc > 1 && std::string(argv[1]) == "-deploy") console = std::make_unique<platform::TConsoleServices>();
   app.SetTitle("Tomefalcon Builder Wizard");
-  controls::InstallHtmlHelp();
+  controls::InstallHtmlHelp(localisation::ProgramTexts());
   int rc = 0;
   {
     auto form = wizard::CreateBuilderWindow(run);

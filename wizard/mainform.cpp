@@ -66,7 +66,7 @@ TForm1::TForm1(TComponent* owner, TProgramRun run) : TForm(owner), FRun(std::mov
   FSettings = std::make_unique<TSettingsStore>(TSettingsStore::TWindow{
       [this](const std::string& name) { return FindComponent(name); }, [this] { return Settings(); },
       [this](int slot) { return FFontsPage->RememberedFontFile(slot); },
-      [](const TMessage& text) { Application().MessageBox(text, "Warning", TMsgIcon::Warning); }});
+      [](const TMessage& text) { Application().MessageBox(text, Text("WarningTitle"), TMsgIcon::Warning); }});
 }
 
 TForm1::~TForm1() = default;
@@ -223,12 +223,15 @@ void TForm1::FormCreate(TObject* /*sender*/) {
 }
 
 void TForm1::SetUpControls() {
-  // The user's data goes to the engine in the process code page; paths stay as the file
-  // system writes them.
-  for (TControl* c : std::initializer_list<TControl*>{edMidletName, edBookTitle, mmIntroText, edTitleLine1,
-                                                      edTitleLine2, edVendor, edJSR75Storage, edStoragePath, edFontPath,
-                                                      mmCustomAttributes, edIgnoreImagesWithNames})
+  // The user's data goes to the engine in the process code page, the titles (which the
+  // midlet stores as UTF-16) in any script; paths stay as the file system writes them.
+  for (TControl* c :
+       std::initializer_list<TControl*>{edMidletName, mmIntroText, edVendor, edJSR75Storage, edStoragePath, edFontPath,
+                                        mmCustomAttributes, edIgnoreImagesWithNames})
     c->SetTextKind(TControl::TTextKind::UserData);
+  for (TControl* c : std::initializer_list<TControl*>{edBookTitle, edTitleLine1, edTitleLine2})
+    c->SetTextKind(TControl::TTextKind::AnyScript);
+  KeepInitialNames();
   lbTextFiles->SetTextKind(TControl::TTextKind::HostPath);
   for (std::size_t k = 1; k <= 5; ++k) FontBoxes[k]->SetTextKind(TControl::TTextKind::HostPath);  // custom font paths
   edCustomHelpFile->SetTextKind(TControl::TTextKind::HostPath);
@@ -274,13 +277,13 @@ void TForm1::LoadFontCatalogue() {
 std::string TForm1::ArchivePath() const { return ProgramDir() + "quirewright.dat"; }
 
 TMessage TForm1::ArchiveProblem(const std::exception& e) const {
-  TMessage text("The resource archive \"", AnsiCodePage());
-  return text.Path(ArchivePath()).Own("\" cannot be used: ", AnsiCodePage()).Append(MessageOf(e));
+  return Texts().Compose("ResourceArchiveProblem", {TMessage().Path(ArchivePath()), MessageOf(e, Texts())});
 }
 
 bool TForm1::ArchiveLoaded() {
   if (FResArchive) return true;
-  Message("Nothing can be built without the resource archive \"" + ArchivePath() + "\".", "Error", TMsgIcon::Error);
+  Application().MessageBox(Texts().Compose("NoResourceArchive", {TMessage().Path(ArchivePath())}), Text("ErrorTitle"),
+                           TMsgIcon::Error);
   return false;
 }
 
@@ -301,22 +304,34 @@ void TForm1::FormDestroy(TObject* /*sender*/) { FResArchive.reset(); }
 
 void TForm1::CancelBtnClick(TObject* /*sender*/) {
   if (OnPage(TPageStep::SaveSettings)) {
-    std::string reason;
-    if (!SaveSettings(&reason))
-      Services().MessageBoxUtf8("Unable to save the settings to \"" + Settings().FileName() + "\"" +
-                                    (reason.empty() ? "." : ": " + reason),
-                                "Error", TMsgIcon::Error);
+    std::string reason;  // UTF-8
+    if (!SaveSettings(&reason)) {
+      const TMessage file = TMessage().Path(Settings().FileName());
+      Application().MessageBox(reason.empty()
+                                   ? Texts().Compose("UnableToSaveSettings", {file})
+                                   : Texts().Compose("UnableToSaveSettingsWhy", {file, TMessage().Path(reason)}),
+                               Text("ErrorTitle"), TMsgIcon::Error);
+    }
     if (cbDirectory->Checked()) {
       const std::string folder = assembly::ParentDir(SaveDialog->FileName());
       // Without a file manager the user still learns where the midlet is.
       if (!Services().OpenFolder(folder))
-        Services().MessageBoxUtf8("Unable to open the folder \"" + folder + "\".", "Warning", TMsgIcon::Warning);
+        Application().MessageBox(Texts().Compose("UnableToOpenFolder", {TMessage().Path(folder)}), Text("WarningTitle"),
+                                 TMsgIcon::Warning);
     }
   }
   Close();
 }
 
+void TForm1::KeepInitialNames() {
+  FInitialMidletName = edMidletName->Text();
+  FInitialBookTitle = edBookTitle->Text();
+}
+
 void TForm1::lcMainLanguageChanged(TObject* sender) {
+  // The switch has given every translated property its text in the new language (a window
+  // translated while it loads keeps them when it is created).
+  if (sender == lcMain && edMidletName != nullptr && edBookTitle != nullptr) KeepInitialNames();
   for (size_t i = 0; i < FCoreDescs.size(); ++i) FCoreDescs[i] = Text(assembly::CoreDescriptions[i]);
   for (size_t i = 0; i < FKeysConfigDescs.size(); ++i) FKeysConfigDescs[i] = Text(assembly::KeysConfigDescriptions[i]);
   // The switch has put the caption back to its translated text, without the version.
@@ -371,6 +386,8 @@ void TForm1::PageManager1GetPriorPage(int currentPage, int& newPage) {
 // Runs each time a page has been shown. A step that shows another page changes what the later
 // steps see; a step that refuses the page ends the run.
 void TForm1::PageManager1PageChanged(TObject* sender) {
+  // A question's balloon belongs to the page that showed it.
+  controls::CloseBalloons();
   // From the fonts page on, every page works with the archive: without it the wizard says why
   // and goes back to the page it came from.
   if (OnPage(TPageStep::NeedsArchive) && !ArchiveLoaded()) {
@@ -429,10 +446,7 @@ bool TForm1::RestorePageOnFirstVisit() {
     // A help file of the settings that is gone: the midlet gets the built-in help.
     if (cbCustomHelpFile->Checked() && !ReadableFile(edCustomHelpFile->Text())) {
       cbCustomHelpFile->SetChecked(false);
-      TMessage text("The help file \"", AnsiCodePage());
-      FSettings->ReportStale(
-          text.Path(edCustomHelpFile->Text())
-              .Own("\" named in the settings cannot be read; the built-in help is used instead.", AnsiCodePage()));
+      FSettings->ReportStale(Texts().Compose("StaleHelpFile", {TMessage().Path(edCustomHelpFile->Text())}));
       UpdateControls();
     }
   }
@@ -484,11 +498,8 @@ void TForm1::SetKeyLayoutFromModel() {
     const std::string gone = FSettings->KeysLayoutFile();
     FSettings->SetKeysLayoutFile({});
     cbKeysConfig->SetItemIndex(Model().DefaultKeys);
-    TMessage text("The key layout file \"", AnsiCodePage());
-    FSettings->ReportStale(text.Path(gone)
-                               .Own("\" named in the settings cannot be read; the key layout \"", AnsiCodePage())
-                               .Own(cbKeysConfig->Text(), InterfaceCodePage())
-                               .Own("\" is used instead.", AnsiCodePage()));
+    FSettings->ReportStale(Texts().Compose(
+        "StaleKeyLayoutFile", {TMessage().Path(gone), TMessage(cbKeysConfig->Text(), InterfaceCodePage())}));
   }
   UpdateKeysConfigDesc();
 }
@@ -624,7 +635,8 @@ void TForm1::SwitchWizardLanguage() {
                           : current == kLangPolish    ? RadioButton1
                                                       : RadioButton4;
     shown->SetChecked(true);
-    Application().HandleException(e);
+    // A damaged language file's own fault names its line (in English, for whoever mends it).
+    Application().MessageBox(MessageOf(e, Texts()), Text("ErrorTitle"), TMsgIcon::Error);
     return;
   }
   SetHelpFile(RadioButton5->Checked() ? "tomefalcon_ru.chm" : "tomefalcon_en.chm");

@@ -149,6 +149,9 @@ private:
   // The last message of a failed trial build, not shown again while trial builds fail the same
   // way.
   std::string FTrialBuildFault;
+  // The midlet name and book title that the window starts with in the current language: while
+  // they stand, the book files page proposes its own; Clear puts them back.
+  std::string FInitialMidletName, FInitialBookTitle;
   // The resource archive beside the program, and a start-up message about it.
   std::string ArchivePath() const;
   platform::TMessage ArchiveProblem(const std::exception& e) const;
@@ -165,6 +168,8 @@ private:
   // The steps of the start-up: the controls' text kinds and glyphs, the resource archive, the
   // phone model and key layout lists, the archive's font catalogue.
   void SetUpControls();
+  // Takes the midlet name and book title now shown as the initial ones of the language.
+  void KeepInitialNames();
   void LoadArchive();
   void FillModelLists();
   void LoadFontCatalogue();

@@ -100,7 +100,7 @@ bool IsValidMidletName(std::string_view text) {
   return true;
 }
 
-bool IsValidBookTitle(std::string_view text) { return !text.empty() && text.size() <= 16; }
+bool IsValidBookTitle(std::string_view text) { return !text.empty() && platform::Utf8ToUtf16(text).size() <= 16; }
 
 int PageHelpContext(int page, bool full) {
   const TPageRow& row = PageRow(page);

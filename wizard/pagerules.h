@@ -109,7 +109,7 @@ bool IsHtmlBooks(const std::vector<std::string>& files);
 
 // 1..14 characters, each a blank, a digit or a Latin letter.
 bool IsValidMidletName(std::string_view text);
-// 1..16 characters of any kind.
+// 1..16 characters of any kind (a UTF-8 text of 1..16 UTF-16 code units).
 bool IsValidBookTitle(std::string_view text);
 
 // The help context of a page for the full edition or for lite and tiny (0 for no page).

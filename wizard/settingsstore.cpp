@@ -28,7 +28,8 @@ std::string SettingValue(const TComponent* control) {
   if (auto* c = dynamic_cast<const TComboBox*>(control)) return std::to_string(c->ItemIndex());
   if (auto* g = dynamic_cast<const TRadioGroup*>(control)) return std::to_string(g->ItemIndex());
   if (auto* s = dynamic_cast<const controls::TMySpinEdit*>(control)) return std::to_string(s->Value());
-  if (auto* e = dynamic_cast<const TCustomEdit*>(control)) return e->Text();
+  if (auto* e = dynamic_cast<const TCustomEdit*>(control))
+    return e->TextKind() == TControl::TTextKind::AnyScript ? AnyScriptToSetting(e->Text()) : e->Text();
   if (auto* m = dynamic_cast<const TMemo*>(control)) return MemoToSetting(m->Text());
   throw std::logic_error("SettingValue: no stored value for " + (control ? control->Name() : std::string("nothing")));
 }
@@ -55,7 +56,8 @@ void LoadSettingValue(TComponent* control, const TIniFile& ini, const SettingKey
   } else if (auto* s = dynamic_cast<controls::TMySpinEdit*>(control)) {
     s->SetValue(ini.ReadInteger(section, key, number(s->Value())));
   } else if (auto* e = dynamic_cast<TCustomEdit*>(control)) {
-    e->SetTextValue(LimitSettingString(ini.ReadString(section, key, k.Fallback.value_or(e->Text()))));
+    const std::string value = LimitSettingString(ini.ReadString(section, key, k.Fallback.value_or(SettingValue(e))));
+    e->SetTextValue(e->TextKind() == TControl::TTextKind::AnyScript ? SettingToAnyScript(value) : value);
   } else if (auto* m = dynamic_cast<TMemo*>(control)) {
     m->SetTextValue(
         SettingToMemo(LimitSettingString(ini.ReadString(section, key, k.Fallback.value_or(MemoToSetting(m->Text()))))));

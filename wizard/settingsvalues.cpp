@@ -1,6 +1,7 @@
 #include "wizard/settingsvalues.h"
 
 #include "assembly/tables.h"
+#include "platform/system/codepage.h"
 #include "wizard/pagerules.h"
 
 #include <stdexcept>
@@ -197,6 +198,20 @@ std::string SettingToMemo(const std::string& value) {
     else out += c;
   }
   return out;
+}
+
+namespace {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+}  // namespace
+
+std::string AnyScriptToSetting(const std::string& text) {
+  if (platform::Unencodable(text, platform::AnsiCodePage()).empty()) return platform::FromUtf8(text);
+  return std::string(kByteOrderMark) + text;
+}
+
+std::string SettingToAnyScript(const std::string& value) {
+  if (value.starts_with(kByteOrderMark)) return value.substr(kByteOrderMark.size());
+  return platform::ToUtf8(value, platform::AnsiCodePage());
 }
 
 }  // namespace wizard

@@ -58,4 +58,10 @@ std::string LimitSettingString(std::string value);
 std::string MemoToSetting(const std::string& text);
 std::string SettingToMemo(const std::string& value);
 
+// A text in any script (UTF-8) as the settings file keeps it: in the process code page, as the
+// file has always held the user's texts, when that holds every character; else UTF-8 behind
+// a byte order mark. And back: a value without the mark is a text of the process code page.
+std::string AnyScriptToSetting(const std::string& text);
+std::string SettingToAnyScript(const std::string& value);
+
 }  // namespace wizard

@@ -36,10 +36,20 @@ namespace {
 
 std::string Text(std::string_view name) { return localisation::LangManager().TextByName(name); }
 
-// The interface languages of the language box, in its order (0: the default language).
-constexpr uint16_t kLanguageIds[] = {0, 1049, 1051, 1058, 1045};
+// A colour box's name in the interface language: the named text "Color" followed by the
+// English name without blanks and dots ("ColorSkyBlue", "ColorCustom").
+std::string ColorName(const std::string& english) {
+  std::string name = "Color";
+  for (char c : english)
+    if (c != ' ' && c != '.') name += c;
+  return Text(name);
+}
 
-constexpr const char* kNoFontText = "There is no installed font to make a font from.";
+// The interface languages of the language box, in its order (0: the default language), each
+// named in its own language (UTF-8, so that every script shows whatever the interface's code
+// page; the box is not translated).
+constexpr uint16_t kLanguageIds[] = {0, 1049, 1051, 1058, 1045};
+constexpr const char* kLanguageNames[] = {"English", "Русский", "Slovenčina", "Українська", "Polski"};
 
 }  // namespace
 
@@ -112,6 +122,12 @@ void TForm1::FormCreate(TObject*) {
     Image1->SetPicture(blank);
   }
   Image2->SetPicture(MoreIndicatorPicture());
+  cbTextColor->SetNameTranslator(ColorName);
+  cbBackgroundColor->SetNameTranslator(ColorName);
+  ComboBox2->SetTextKind(TControl::TTextKind::HostPath);
+  ComboBox2->Items()->Clear();
+  for (const char* name : kLanguageNames) ComboBox2->Items()->Add(name);
+  ComboBox2->SetItemIndex(0);
   ComboBox1->Items()->Clear();
   for (const std::string& family : ScreenFontFamilies()) ComboBox1->Items()->Add(family);
   ComboBox1->SetItemIndex(ComboBox1->Items()->Count() > 0 ? 0 : -1);
@@ -149,7 +165,7 @@ FontSettings TForm1::Settings() const {
 void TForm1::BuildFont(bool save, const std::string& fileName) {
   // Without any installed font there is nothing to render, and nothing to save.
   if (ComboBox1->ItemIndex() < 0) {
-    if (save) throw std::runtime_error(kNoFontText);
+    if (save) throw EMessageError("NoInstalledFont", {});
     return;
   }
   Busy = true;
@@ -192,8 +208,8 @@ void TForm1::Rebuild() {
 }
 
 void TForm1::ShowError(const std::exception& e) {
-  // What the application's default error handler does with a failure.
-  Application().HandleException(e);
+  // What the application's default error handler does with a failure, in the user's language.
+  Application().MessageBox(MessageOf(e, localisation::ProgramTexts()), Text("ErrorTitle"), TMsgIcon::Error);
 }
 
 void TForm1::UpdateOptionControls() {
@@ -235,7 +251,7 @@ void TForm1::SpeedButton1Click(TObject*) {
 
 void TForm1::BitBtn3Click(TObject*) {
   if (ComboBox1->ItemIndex() < 0) {
-    Application().MessageBox(kNoFontText, Application().Title(), TMsgIcon::Error);
+    Application().MessageBox(Text("NoInstalledFont"), Text("ErrorTitle"), TMsgIcon::Error);
     return;
   }
   if (TooLarge) {
@@ -282,12 +298,11 @@ void TForm1::ComboBox2Change(TObject*) {
   }
   // The window's 8-bit texts are shown in the code page of the language.
   SetInterfaceLanguage(localisation::LangManager().CurrentLanguageId());
-  // The translation refills both lists: each choice comes back when its list still holds it,
-  // else the list's first entry is shown.
-  for (const auto& [box, choice] : {std::pair{FontTypeCBox, type}, std::pair{ComboBox2, index}}) {
-    const int count = box->Items()->Count();
-    box->SetItemIndex(choice >= 0 && choice < count ? choice : (count > 0 ? 0 : -1));
-  }
+  // The translation refills the font type list: the choice comes back when the list still
+  // holds it, else the list's first entry is shown.
+  const int count = FontTypeCBox->Items()->Count();
+  FontTypeCBox->SetItemIndex(type >= 0 && type < count ? type : (count > 0 ? 0 : -1));
+  ComboBox2->SetItemIndex(index);
   SetHelpFile();
   if (!Busy) Rebuild();
 }

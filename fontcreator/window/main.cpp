@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
   platform::TApplication& app = platform::Application();
   app.Initialize(argc, argv);
   app.SetTitle("");
-  controls::InstallHtmlHelp();
+  controls::InstallHtmlHelp(localisation::ProgramTexts());
   int result = 0;
   {
     auto form = platform::CreateForm<fontcreator::TForm1>();

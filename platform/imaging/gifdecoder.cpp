@@ -34,8 +34,6 @@ struct GifCloser {
 
 void BrokenGif() { throw EImageError("Broken GIF picture"); }
 
-void FillRowWhite(Bitmap& b, int y) { std::memset(b.ScanLine(y), 255, static_cast<std::size_t>(b.Width()) * 3); }
-
 // One row of colour indices as blue, green, red; the transparent index keeps the white.
 void PutGifRow(const GifPixelType* line, int count, const ColorMapObject& map, int transparent, std::uint8_t* p) {
   for (int x = 0; x < count; ++x, p += 3) {
@@ -52,9 +50,59 @@ void PutGifRow(const GifPixelType* line, int count, const ColorMapObject& map, i
   }
 }
 
-// The white screen with the image drawn at its offset. Each row is made white only when it
-// is reached, so a truncated file fails before a large screen is touched.
-Bitmap DecodeGifImage(GifFileType* gif, int transparent, std::size_t fileSize) {
+// The white screen with the image at its offset, handed on row by row.
+class GifScreen {
+public:
+  GifScreen(const GifImageDesc& desc, const ColorMapObject& map, int transparent, int width, int height)
+      : map_(map),
+        transparent_(transparent),
+        top_(std::max(desc.Top, 0)),
+        left_(std::max(desc.Left, 0)),
+        visible_(std::clamp(width - left_, 0, std::max(desc.Width, 0))),
+        height_(height),
+        row_(static_cast<std::size_t>(width) * 3) {}
+
+  // The image's line `line` (0 = its top); the white rows above the image go first.
+  void ImageRow(int line, const GifPixelType* indices, TPictureSink& sink) {
+    const std::int64_t y = std::int64_t{top_} + line;
+    if (y >= height_) return;
+    WhiteRowsUpTo(static_cast<int>(y), sink);
+    std::fill(row_.begin(), row_.end(), std::uint8_t{255});
+    if (visible_ > 0) PutGifRow(indices, visible_, map_, transparent_, row_.data() + std::size_t{3} * left_);
+    sink.Row(next_++, row_.data());
+  }
+  // The white rows below the image.
+  void Finish(TPictureSink& sink) { WhiteRowsUpTo(height_, sink); }
+
+private:
+  void WhiteRowsUpTo(int y, TPictureSink& sink) {
+    if (next_ >= y) return;
+    std::fill(row_.begin(), row_.end(), std::uint8_t{255});
+    while (next_ < y) sink.Row(next_++, row_.data());
+  }
+
+  const ColorMapObject& map_;
+  const int transparent_, top_, left_, visible_, height_;
+  std::vector<std::uint8_t> row_;
+  int next_ = 0;  // the next screen row to hand on
+};
+
+// Interlaced images come in four passes of rows: kept as colour indices until the last one.
+void ReadInterlaced(GifFileType* gif, int fw, int fh, GifScreen& screen, TPictureSink& sink) {
+  static const int kStart[4] = {0, 4, 2, 1}, kStep[4] = {8, 8, 4, 2};
+  std::vector<GifPixelType> lines(static_cast<std::size_t>(fw) * static_cast<std::size_t>(fh));
+  for (int pass = 0; pass < 4; ++pass)
+    for (int row = kStart[pass]; row < fh; row += kStep[pass])
+      if (DGifGetLine(gif, lines.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(fw), fw) ==
+          GIF_ERROR)
+        BrokenGif();
+  for (int row = 0; row < fh; ++row)
+    screen.ImageRow(row, lines.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(fw), sink);
+}
+
+// The first image on its screen. The white rows above the image are handed on only after its
+// first line has been read, so a file cut short fails before a large screen costs anything.
+bool ReadGifImage(GifFileType* gif, int transparent, std::size_t fileSize, TPictureSink& sink) {
   if (DGifGetImageDesc(gif) == GIF_ERROR) BrokenGif();
   const GifImageDesc& desc = gif->Image;
   const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
@@ -64,32 +112,30 @@ Bitmap DecodeGifImage(GifFileType* gif, int transparent, std::size_t fileSize) {
   CheckPictureSize(static_cast<std::uint64_t>(fw), static_cast<std::uint64_t>(fh), fileSize, kGifPixelsPerFileByte);
   const std::uint64_t sw = gif->SWidth > 0 ? static_cast<std::uint64_t>(gif->SWidth) : std::uint64_t{0} + left + fw;
   const std::uint64_t sh = gif->SHeight > 0 ? static_cast<std::uint64_t>(gif->SHeight) : std::uint64_t{0} + top + fh;
-  if (sw * sh > kMaxPicturePixels) throw EImageError("GIF screen too large");
-  BookPictureMemory(sw * sh * kConversionBytesPerPixel);
-  Bitmap out(static_cast<int>(sw), static_cast<int>(sh), PixelFormat::pf24bit);
-  const int visible = std::clamp(static_cast<int>(sw) - left, 0, fw);
-  std::vector<GifPixelType> line(static_cast<std::size_t>(fw));
-  // Interlaced images come in four passes of rows.
-  static const int kStart[4] = {0, 4, 2, 1}, kStep[4] = {8, 8, 4, 2};
-  const int passes = desc.Interlace ? 4 : 1;
-  for (int pass = 0; pass < passes; ++pass) {
-    const int start = desc.Interlace ? kStart[pass] : 0, step = desc.Interlace ? kStep[pass] : 1;
-    for (int row = start; row < fh; row += step) {
+  if (sw * sh > kMaxPicturePixels) throw EPictureTooLarge(sw, sh);
+  TPictureSize size;
+  size.Width = static_cast<int>(sw);
+  size.Height = static_cast<int>(sh);
+  const std::uint64_t indices = static_cast<std::uint64_t>(fw) * static_cast<std::uint64_t>(fh);
+  size.DecoderBytes = sw * kRowBufferBytesPerColumn + (desc.Interlace ? indices : 0);
+  if (!sink.Start(size)) return false;
+  GifScreen screen(desc, *map, transparent, size.Width, size.Height);
+  if (desc.Interlace) {
+    ReadInterlaced(gif, fw, fh, screen, sink);
+  } else {
+    std::vector<GifPixelType> line(static_cast<std::size_t>(fw));
+    for (int row = 0; row < fh; ++row) {
       if (DGifGetLine(gif, line.data(), fw) == GIF_ERROR) BrokenGif();
-      const std::uint64_t y = std::uint64_t{0} + top + row;
-      if (y >= sh) continue;
-      FillRowWhite(out, static_cast<int>(y));
-      PutGifRow(line.data(), visible, *map, transparent, out.ScanLine(static_cast<int>(y)) + std::size_t{3} * left);
+      screen.ImageRow(row, line.data(), sink);
     }
   }
-  for (std::uint64_t y = 0; y < sh; ++y)
-    if (y < static_cast<std::uint64_t>(top) || y >= std::uint64_t{0} + top + fh) FillRowWhite(out, static_cast<int>(y));
-  return out;
+  screen.Finish(sink);
+  return true;
 }
 
 }  // namespace
 
-Bitmap TGifDecoder::Decode(const std::string& data) const {
+bool TGifDecoder::Read(const std::string& data, TPictureSink& sink) const {
   GifSource src{&data, 0};
   int error = 0;
   std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&src, ReadGif, &error));
@@ -99,7 +145,7 @@ Bitmap TGifDecoder::Decode(const std::string& data) const {
     GifRecordType type;
     if (DGifGetRecordType(gif.get(), &type) == GIF_ERROR) BrokenGif();
     if (type == TERMINATE_RECORD_TYPE) throw EImageError("GIF picture without an image");
-    if (type == IMAGE_DESC_RECORD_TYPE) return DecodeGifImage(gif.get(), transparent, data.size());
+    if (type == IMAGE_DESC_RECORD_TYPE) return ReadGifImage(gif.get(), transparent, data.size(), sink);
     if (type != EXTENSION_RECORD_TYPE) continue;
     int code = 0;
     GifByteType* ext = nullptr;

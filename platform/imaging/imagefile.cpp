@@ -5,13 +5,20 @@
 
 namespace platform {
 
+EPictureTooLarge::EPictureTooLarge(std::uint64_t width, std::uint64_t height)
+    : EImageError("Picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels too large"),
+      width_(width),
+      height_(height) {}
+
 void CheckPictureSize(std::uint64_t width, std::uint64_t height, std::size_t fileSize,
                       std::uint64_t pixelsPerFileByte) {
   if (width == 0 || height == 0) throw EImageError("Picture has no pixels");
-  if (width > kMaxPicturePixels || height > kMaxPicturePixels) throw EImageError("Picture too large");
-  const std::uint64_t pixels = width * height;
-  if (pixels > kMaxPicturePixels || (pixels + pixelsPerFileByte - 1) / pixelsPerFileByte > fileSize)
-    throw EImageError("Picture too large");
+  // Counted up to one past the largest size, which the product of two sides within it cannot overflow.
+  const std::uint64_t pixels =
+      width > kMaxPicturePixels || height > kMaxPicturePixels ? kMaxPicturePixels + 1 : width * height;
+  if ((pixels + pixelsPerFileByte - 1) / pixelsPerFileByte > fileSize)
+    throw EImageError("File too short for the pixels it declares");
+  if (pixels > kMaxPicturePixels) throw EPictureTooLarge(width, height);
 }
 
 namespace {
@@ -33,11 +40,10 @@ TPictureMemory::~TPictureMemory() {
   budgetFreed.notify_all();
 }
 
-void BookPictureMemory(std::uint64_t bytes) {
+void BookPictureMemory(std::uint64_t bytes, std::uint64_t width, std::uint64_t height) {
   TPictureMemory* holder = currentHolder;
   const std::uint64_t booked = holder == nullptr ? 0 : holder->booked_;
-  if (bytes > kPictureMemoryBudget || booked + bytes > kPictureMemoryBudget)
-    throw EImageError("Picture too large for the memory of the conversion");
+  if (bytes > kPictureMemoryBudget || booked + bytes > kPictureMemoryBudget) throw EPictureTooLarge(width, height);
   if (holder == nullptr || bytes == 0) return;
   std::unique_lock lock(budgetMutex);
   // Only a holder that has booked nothing waits, so waiting threads hold nothing.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include <jerror.h>
@@ -16,7 +15,6 @@ struct JpegError {
   jpeg_error_mgr Mgr;
   std::jmp_buf Jump;
   char Message[JMSG_LENGTH_MAX];
-  const char* Refusal;  // why the picture was refused before decoding, or nullptr
 };
 
 void JpegErrorExit(j_common_ptr cinfo) {
@@ -94,86 +92,104 @@ bool DcScansCoverBlocks(const std::string& d, const jpeg_decompress_struct& cinf
   return std::all_of(covered.begin(), covered.end(), [](bool b) { return b; });
 }
 
-// Why the picture is refused before it is decoded (nullptr when it is not), having booked
-// its memory: the bitmap, and the coefficients of every block when the file has several scans.
-const char* JpegRefusal(const std::string& data, const jpeg_decompress_struct& cinfo) {
-  try {
-    CheckPictureSize(cinfo.image_width, cinfo.image_height, data.size(), kJpegPixelsPerFileByte);
-  } catch (const EImageError&) {
-    return "Picture too large";
-  }
-  if (cinfo.progressive_mode && !DcScansCoverBlocks(data, cinfo))
-    return "Progressive JPEG picture without the data of its pixels";
-  std::uint64_t coefficients = 0;
-  if (jpeg_has_multiple_scans(const_cast<j_decompress_ptr>(&cinfo)))
-    for (int c = 0; c < cinfo.num_components; ++c)
-      coefficients += std::uint64_t{cinfo.comp_info[c].width_in_blocks} * cinfo.comp_info[c].height_in_blocks *
-                      DCTSIZE2 * sizeof(JCOEF);
-  try {
-    BookPictureMemory(std::uint64_t{cinfo.image_width} * cinfo.image_height * kConversionBytesPerPixel + coefficients);
-  } catch (const EImageError&) {
-    return "Picture too large for the memory of the conversion";
-  }
-  return nullptr;
+// The picture's size and what the decoder holds for it: the coefficients of every block when
+// the file has several scans. Raises the picture's refusal.
+TPictureSize JpegSize(const std::string& data, j_decompress_ptr cinfo) {
+  CheckPictureSize(cinfo->image_width, cinfo->image_height, data.size(), kJpegPixelsPerFileByte);
+  if (cinfo->progressive_mode && !DcScansCoverBlocks(data, *cinfo))
+    throw EImageError("Progressive JPEG picture without the data of its pixels");
+  TPictureSize size;
+  size.Width = static_cast<int>(cinfo->image_width);
+  size.Height = static_cast<int>(cinfo->image_height);
+  size.DecoderBytes = std::uint64_t{cinfo->image_width} * kRowBufferBytesPerColumn;
+  if (jpeg_has_multiple_scans(cinfo))
+    for (int c = 0; c < cinfo->num_components; ++c)
+      size.DecoderBytes += std::uint64_t{cinfo->comp_info[c].width_in_blocks} * cinfo->comp_info[c].height_in_blocks *
+                           DCTSIZE2 * sizeof(JCOEF);
+  return size;
 }
 
-// Plain data only between setjmp and longjmp; the bitmap and the row live in the caller.
-bool DecodeJpegInto(const std::string& data, Bitmap* out, std::vector<std::uint8_t>* row, JpegError* err) {
-  jpeg_decompress_struct cinfo;
-  cinfo.err = jpeg_std_error(&err->Mgr);
-  err->Mgr.error_exit = JpegErrorExit;
-  err->Mgr.emit_message = JpegMessage;
-  err->Message[0] = 0;
-  err->Refusal = nullptr;
-  if (setjmp(err->Jump)) {
-    jpeg_destroy_decompress(&cinfo);
-    return false;
-  }
-  jpeg_create_decompress(&cinfo);
-  cinfo.mem->max_memory_to_use = static_cast<long>(kPictureMemoryBudget);
-  jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.data()), static_cast<unsigned long>(data.size()));
-  jpeg_read_header(&cinfo, TRUE);
-  err->Refusal = JpegRefusal(data, cinfo);
-  if (err->Refusal != nullptr) {
-    jpeg_destroy_decompress(&cinfo);
-    return false;
-  }
-  const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
-  cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
-  jpeg_start_decompress(&cinfo);
-  const int w = static_cast<int>(cinfo.output_width), h = static_cast<int>(cinfo.output_height);
-  try {
-    *out = Bitmap(w, h, PixelFormat::pf24bit);
-    if (cmyk) row->assign(static_cast<std::size_t>(w) * 4, 0);
-  } catch (...) {
-    jpeg_destroy_decompress(&cinfo);
-    throw;
-  }
-  // Adobe's CMYK files store the inks inverted.
-  const bool inverted = cinfo.saw_Adobe_marker;
-  while (cinfo.output_scanline < cinfo.output_height) {
-    const int y = static_cast<int>(cinfo.output_scanline);
-    JSAMPROW target = cmyk ? row->data() : out->ScanLine(y);
-    jpeg_read_scanlines(&cinfo, &target, 1);
-    if (!cmyk) continue;
-    CmykToBgr(row->data(), out->ScanLine(y), w, inverted);
-  }
-  jpeg_finish_decompress(&cinfo);
-  jpeg_destroy_decompress(&cinfo);
+// Each libjpeg call of its own, so that libjpeg's error jumps back only over plain data; false
+// when libjpeg reported an error.
+bool CreateDecompress(j_decompress_ptr cinfo, JpegError* err) {
+  if (setjmp(err->Jump)) return false;
+  jpeg_create_decompress(cinfo);
   return true;
 }
 
+bool ReadHeader(j_decompress_ptr cinfo, JpegError* err, const std::string* data) {
+  if (setjmp(err->Jump)) return false;
+  jpeg_mem_src(cinfo, reinterpret_cast<const unsigned char*>(data->data()), static_cast<unsigned long>(data->size()));
+  jpeg_read_header(cinfo, TRUE);
+  return true;
+}
+
+bool StartDecompress(j_decompress_ptr cinfo, JpegError* err) {
+  if (setjmp(err->Jump)) return false;
+  jpeg_start_decompress(cinfo);
+  return true;
+}
+
+bool ReadScanline(j_decompress_ptr cinfo, JpegError* err, JSAMPROW row) {
+  if (setjmp(err->Jump)) return false;
+  jpeg_read_scanlines(cinfo, &row, 1);
+  return true;
+}
+
+bool FinishDecompress(j_decompress_ptr cinfo, JpegError* err) {
+  if (setjmp(err->Jump)) return false;
+  jpeg_finish_decompress(cinfo);
+  return true;
+}
+
+// A decompressor, destroyed on every way out.
+class JpegDecompressor {
+public:
+  JpegDecompressor() {
+    cinfo_.err = jpeg_std_error(&err_.Mgr);
+    err_.Mgr.error_exit = JpegErrorExit;
+    err_.Mgr.emit_message = JpegMessage;
+    err_.Message[0] = 0;
+    Check(CreateDecompress(&cinfo_, &err_));
+    cinfo_.mem->max_memory_to_use = static_cast<long>(kPictureMemoryBudget);
+  }
+  ~JpegDecompressor() { jpeg_destroy_decompress(&cinfo_); }
+  JpegDecompressor(const JpegDecompressor&) = delete;
+  JpegDecompressor& operator=(const JpegDecompressor&) = delete;
+
+  j_decompress_ptr Info() { return &cinfo_; }
+  JpegError* Error() { return &err_; }
+  // Raises libjpeg's error when a call failed.
+  void Check(bool ok) const {
+    if (!ok) throw EImageError(std::string("Broken JPEG picture: ") + err_.Message);
+  }
+
+private:
+  jpeg_decompress_struct cinfo_{};
+  JpegError err_{};
+};
+
 }  // namespace
 
-Bitmap TJpegDecoder::Decode(const std::string& data) const {
-  Bitmap out;
-  std::vector<std::uint8_t> row;
-  auto err = std::make_unique<JpegError>();
-  if (!DecodeJpegInto(data, &out, &row, err.get())) {
-    if (err->Refusal != nullptr) throw EImageError(err->Refusal);
-    throw EImageError(std::string("Broken JPEG picture: ") + err->Message);
+bool TJpegDecoder::Read(const std::string& data, TPictureSink& sink) const {
+  JpegDecompressor jpeg;
+  j_decompress_ptr cinfo = jpeg.Info();
+  jpeg.Check(ReadHeader(cinfo, jpeg.Error(), &data));
+  if (!sink.Start(JpegSize(data, cinfo))) return false;
+  const bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
+  cinfo->out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
+  jpeg.Check(StartDecompress(cinfo, jpeg.Error()));
+  const auto w = static_cast<std::size_t>(cinfo->output_width);
+  std::vector<std::uint8_t> bgr(w * 3), inks(cmyk ? w * 4 : 0);
+  // Adobe's CMYK files store the inks inverted.
+  const bool inverted = cinfo->saw_Adobe_marker;
+  for (int y = 0; cinfo->output_scanline < cinfo->output_height; ++y) {
+    jpeg.Check(ReadScanline(cinfo, jpeg.Error(), cmyk ? inks.data() : bgr.data()));
+    if (cmyk) CmykToBgr(inks.data(), bgr.data(), static_cast<int>(w), inverted);
+    sink.Row(y, bgr.data());
   }
-  return out;
+  jpeg.Check(FinishDecompress(cinfo, jpeg.Error()));
+  return true;
 }
 
 }  // namespace platform

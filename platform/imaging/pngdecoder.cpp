@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include <png.h>
@@ -20,7 +19,6 @@ struct PngState {
   const std::string* Data;
   std::size_t Pos;
   char Message[200];
-  bool TooLarge;
 };
 
 void PngRead(png_structp png, png_bytep out, png_size_t n) {
@@ -38,8 +36,9 @@ void PngError(png_structp png, png_const_charp message) {
 
 void PngWarning(png_structp, png_const_charp) {}
 
-void CompositeRow(const std::uint8_t* rgba, std::uint8_t* bgr, int w) {
-  for (int x = 0; x < w; ++x, rgba += 4, bgr += 3) {
+// `count` pixels of RGBA, `step` pixels apart, over white as blue, green, red.
+void CompositePixels(const std::uint8_t* rgba, std::uint8_t* bgr, png_uint_32 count, png_uint_32 step) {
+  for (png_uint_32 i = 0; i < count; ++i, rgba += 4 * step, bgr += 3 * step) {
     const unsigned a = rgba[3];
     bgr[0] = OverWhite(rgba[2], a);
     bgr[1] = OverWhite(rgba[1], a);
@@ -47,90 +46,132 @@ void CompositeRow(const std::uint8_t* rgba, std::uint8_t* bgr, int w) {
   }
 }
 
-// Interlaced pictures: libpng puts only the pixels of the pass into the row, which go
-// straight into the bitmap, so no second copy of the picture is needed. Plain data only, as
-// libpng's errors jump over this frame.
-void ReadPngRows(png_structp png, int passes, png_uint_32 w, png_uint_32 h, std::uint8_t* row, Bitmap* out) {
-  static const png_uint_32 kRowStart[7] = {0, 0, 4, 0, 2, 0, 1}, kRowStep[7] = {8, 8, 8, 4, 4, 2, 2};
-  static const png_uint_32 kColStart[7] = {0, 4, 0, 2, 0, 1, 0}, kColStep[7] = {8, 8, 4, 4, 2, 2, 1};
-  for (int pass = 0; pass < passes; ++pass) {
-    for (png_uint_32 y = 0; y < h; ++y) {
-      png_read_row(png, row, nullptr);
-      std::uint8_t* target = out->ScanLine(static_cast<int>(y));
-      if (passes == 1) {
-        CompositeRow(row, target, static_cast<int>(w));
-        continue;
-      }
-      if (y < kRowStart[pass] || (y - kRowStart[pass]) % kRowStep[pass] != 0) continue;
-      for (png_uint_32 x = kColStart[pass]; x < w; x += kColStep[pass])
-        CompositeRow(row + static_cast<std::size_t>(x) * 4, target + static_cast<std::size_t>(x) * 3, 1);
-    }
-  }
-}
-
-// Plain data only between setjmp and longjmp; the bitmap and buffers live in the caller.
-bool DecodePngInto(PngState* st, Bitmap* out, std::vector<std::uint8_t>* buffer) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, st, PngError, PngWarning);
-  if (!png) return false;
-  png_infop info = png_create_info_struct(png);
-  if (!info) {
-    png_destroy_read_struct(&png, nullptr, nullptr);
-    return false;
-  }
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    return false;
-  }
-  png_set_read_fn(png, st, PngRead);
+// Each libpng call of its own, so that libpng's error jumps back only over plain data; false
+// when libpng reported an error.
+bool ReadInfo(png_structp png, png_infop info) {
+  if (setjmp(png_jmpbuf(png))) return false;
   // Only the chunks the picture needs are read (IHDR, PLTE, tRNS, IDAT, IEND); the others,
   // whatever length they declare, are skipped without a buffer.
   png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_set_chunk_malloc_max(png, 1u << 20);
   png_set_user_limits(png, static_cast<png_uint_32>(kMaxPicturePixels), static_cast<png_uint_32>(kMaxPicturePixels));
   png_read_info(png, info);
-  const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-  try {
-    CheckPictureSize(w, h, st->Data->size(), kPngPixelsPerFileByte);
-  } catch (const EImageError&) {
-    st->TooLarge = true;
-    png_destroy_read_struct(&png, &info, nullptr);
-    return false;
-  }
+  return true;
+}
+
+// Rows of 8-bit RGBA for a picture with transparency, else of 8-bit blue, green, red.
+bool SetTransforms(png_structp png, png_infop info, bool* alpha, int* passes) {
+  if (setjmp(png_jmpbuf(png))) return false;
   const int colour = png_get_color_type(png, info);
   png_set_expand(png);
   if (png_get_bit_depth(png, info) == 16) png_set_scale_16(png);
   if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
-  if (!(colour & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
-    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-  const int passes = png_set_interlace_handling(png);
+  *alpha = (colour & PNG_COLOR_MASK_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS);
+  if (!*alpha) png_set_bgr(png);
+  *passes = png_set_interlace_handling(png);
   png_read_update_info(png, info);
-  if (png_get_rowbytes(png, info) != static_cast<std::size_t>(w) * 4) png_error(png, "unexpected row format");
-  try {
-    BookPictureMemory(static_cast<std::uint64_t>(w) * h * kConversionBytesPerPixel);
-    *out = Bitmap(static_cast<int>(w), static_cast<int>(h), PixelFormat::pf24bit);
-    buffer->assign(static_cast<std::size_t>(w) * 4, 0);
-  } catch (...) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    throw;
-  }
-  ReadPngRows(png, passes, w, h, buffer->data(), out);
-  png_read_end(png, nullptr);
-  png_destroy_read_struct(&png, &info, nullptr);
+  const std::size_t bytes = *alpha ? 4 : 3;
+  if (png_get_rowbytes(png, info) != std::size_t{png_get_image_width(png, info)} * bytes)
+    png_error(png, "unexpected row format");
   return true;
+}
+
+bool ReadRow(png_structp png, png_bytep row) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_read_row(png, row, nullptr);
+  return true;
+}
+
+bool ReadEnd(png_structp png) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_read_end(png, nullptr);
+  return true;
+}
+
+// A reader of the file in memory, destroyed on every way out.
+class PngReader {
+public:
+  explicit PngReader(const std::string& data) : state_{&data, 0, {}} {
+    png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, &state_, PngError, PngWarning);
+    if (png_ != nullptr) info_ = png_create_info_struct(png_);
+    if (info_ == nullptr) {
+      png_destroy_read_struct(&png_, nullptr, nullptr);
+      throw EImageError("Broken PNG picture: no memory for its reader");
+    }
+    png_set_read_fn(png_, &state_, PngRead);
+  }
+  ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+  PngReader(const PngReader&) = delete;
+  PngReader& operator=(const PngReader&) = delete;
+
+  png_structp Png() const { return png_; }
+  png_infop Info() const { return info_; }
+  // Raises libpng's error when a call failed.
+  void Check(bool ok) const {
+    if (!ok) throw EImageError(std::string("Broken PNG picture: ") + state_.Message);
+  }
+
+private:
+  PngState state_;
+  png_structp png_ = nullptr;
+  png_infop info_ = nullptr;
+};
+
+// The rows of the picture one by one, as the file holds them.
+void ReadPlainRows(const PngReader& reader, png_uint_32 w, png_uint_32 h, bool alpha, TPictureSink& sink) {
+  std::vector<std::uint8_t> row(std::size_t{w} * (alpha ? 4 : 3)), bgr(alpha ? std::size_t{w} * 3 : 0);
+  for (png_uint_32 y = 0; y < h; ++y) {
+    reader.Check(ReadRow(reader.Png(), row.data()));
+    if (alpha) CompositePixels(row.data(), bgr.data(), w, 1);
+    sink.Row(static_cast<int>(y), alpha ? bgr.data() : row.data());
+  }
+}
+
+// Interlaced pictures come in seven passes, each of some pixels of some rows: libpng puts the
+// pixels of the pass into the row, which go straight into the picture kept whole until the
+// last pass.
+void ReadInterlacedRows(const PngReader& reader, png_uint_32 w, png_uint_32 h, bool alpha, TPictureSink& sink) {
+  static const png_uint_32 kRowStart[7] = {0, 0, 4, 0, 2, 0, 1}, kRowStep[7] = {8, 8, 8, 4, 4, 2, 2};
+  static const png_uint_32 kColStart[7] = {0, 4, 0, 2, 0, 1, 0}, kColStep[7] = {8, 8, 4, 4, 2, 2, 1};
+  Bitmap picture(static_cast<int>(w), static_cast<int>(h), PixelFormat::pf24bit);
+  std::vector<std::uint8_t> row(std::size_t{w} * (alpha ? 4 : 3));
+  for (int pass = 0; pass < 7; ++pass)
+    for (png_uint_32 y = 0; y < h; ++y) {
+      reader.Check(ReadRow(reader.Png(), row.data()));
+      if (y < kRowStart[pass] || (y - kRowStart[pass]) % kRowStep[pass] != 0 || kColStart[pass] >= w) continue;
+      const png_uint_32 first = kColStart[pass], count = (w - first + kColStep[pass] - 1) / kColStep[pass];
+      std::uint8_t* target = picture.ScanLine(static_cast<int>(y)) + std::size_t{first} * 3;
+      if (alpha) {
+        CompositePixels(row.data() + std::size_t{first} * 4, target, count, kColStep[pass]);
+        continue;
+      }
+      for (png_uint_32 i = 0; i < count; ++i)
+        std::memcpy(target + std::size_t{i} * kColStep[pass] * 3,
+                    row.data() + (first + std::size_t{i} * kColStep[pass]) * 3, 3);
+    }
+  for (png_uint_32 y = 0; y < h; ++y) sink.Row(static_cast<int>(y), picture.ScanLine(static_cast<int>(y)));
 }
 
 }  // namespace
 
-Bitmap TPngDecoder::Decode(const std::string& data) const {
-  Bitmap out;
-  std::vector<std::uint8_t> buffer;
-  auto st = std::make_unique<PngState>();
-  st->Data = &data;
-  if (!DecodePngInto(st.get(), &out, &buffer)) {
-    if (st->TooLarge) throw EImageError("Picture too large");
-    throw EImageError(std::string("Broken PNG picture: ") + st->Message);
-  }
-  return out;
+bool TPngDecoder::Read(const std::string& data, TPictureSink& sink) const {
+  PngReader reader(data);
+  reader.Check(ReadInfo(reader.Png(), reader.Info()));
+  const png_uint_32 w = png_get_image_width(reader.Png(), reader.Info());
+  const png_uint_32 h = png_get_image_height(reader.Png(), reader.Info());
+  CheckPictureSize(w, h, data.size(), kPngPixelsPerFileByte);
+  bool alpha = false;
+  int passes = 1;
+  reader.Check(SetTransforms(reader.Png(), reader.Info(), &alpha, &passes));
+  TPictureSize size;
+  size.Width = static_cast<int>(w);
+  size.Height = static_cast<int>(h);
+  size.DecoderBytes = std::uint64_t{w} * kRowBufferBytesPerColumn + (passes > 1 ? std::uint64_t{w} * h * 3 : 0);
+  if (!sink.Start(size)) return false;
+  if (passes > 1) ReadInterlacedRows(reader, w, h, alpha, sink);
+  else ReadPlainRows(reader, w, h, alpha, sink);
+  reader.Check(ReadEnd(reader.Png()));
+  return true;
 }
 
 }  // namespace platform

@@ -1,13 +1,13 @@
 #include "platform/system/codepage.h"
 
+#include <iconv.h>
+#include <locale.h>
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cwctype>
-#include <iconv.h>
-#include <locale.h>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -210,6 +210,26 @@ std::u32string DecodeUtf8(std::string_view s) {
   return out;
 }
 
+namespace {
+// One character as UTF-16 code units (a surrogate pair past U+FFFF).
+void AppendUtf16(std::u16string& out, char32_t c) {
+  if (c >= 0x10000) {
+    c -= 0x10000;
+    out += static_cast<char16_t>(0xD800 + (c >> 10));
+    out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+  } else {
+    out += static_cast<char16_t>(c);
+  }
+}
+}  // namespace
+
+std::u16string Utf8ToUtf16(std::string_view utf8) {
+  std::u16string out;
+  out.reserve(utf8.size());
+  for (const char32_t c : DecodeUtf8(utf8)) AppendUtf16(out, c);
+  return out;
+}
+
 bool IsUtf8(std::string_view s) {
   char32_t cp = 0;
   for (size_t i = 0; i < s.size();) {
@@ -243,16 +263,7 @@ std::u16string ToUtf16(std::string_view bytes, int cp) {
   const CodePage& page = CodePage::Get(cp);
   std::u16string out;
   out.reserve(bytes.size());
-  for (unsigned char b : bytes) {
-    char32_t c = page.ToUnicode(b);
-    if (c >= 0x10000) {
-      c -= 0x10000;
-      out += static_cast<char16_t>(0xD800 + (c >> 10));
-      out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(c);
-    }
-  }
+  for (unsigned char b : bytes) AppendUtf16(out, page.ToUnicode(b));
   return out;
 }
 
@@ -306,6 +317,12 @@ char32_t FoldCase(char32_t c) {
   // Lower case of the upper case, so that both forms of a letter (and title-case forms) meet.
   const auto up = static_cast<wint_t>(towupper_l(static_cast<wint_t>(c), loc));
   return static_cast<char32_t>(towlower_l(up, loc));
+}
+
+bool IsUpperCase(char32_t c) {
+  if (c < 0x80) return c >= 'A' && c <= 'Z';
+  locale_t loc = UnicodeLocale();
+  return loc != nullptr && iswupper_l(static_cast<wint_t>(c), loc) != 0;
 }
 
 bool SameTextUtf8(std::string_view a, std::string_view b) {

@@ -52,12 +52,17 @@ std::u32string Unencodable(std::u16string_view text, int cp = AnsiCodePage());
 
 // Simple Unicode case folding of one character, independent of the locale.
 char32_t FoldCase(char32_t c);
+// Whether a character is an upper-case letter, independent of the locale ("\u03A3" is, the
+// final sigma "\u03C2" is not).
+bool IsUpperCase(char32_t c);
 // Whether two UTF-8 names are the same text without regard to case (folded character by
 // character; malformed bytes must match exactly).
 bool SameTextUtf8(std::string_view a, std::string_view b);
 
 // Decodes UTF-8 into code points; malformed sequences give U+FFFD per bad byte.
 std::u32string DecodeUtf8(std::string_view utf8);
+// The same as UTF-16 code units (characters past U+FFFF as surrogate pairs).
+std::u16string Utf8ToUtf16(std::string_view utf8);
 // Whether the bytes are well-formed UTF-8 throughout (plain ASCII is).
 bool IsUtf8(std::string_view bytes);
 void AppendUtf8(std::string& out, char32_t cp);

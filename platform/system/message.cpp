@@ -1,6 +1,8 @@
 #include "platform/system/message.h"
 
 #include "platform/system/codepage.h"
+#include "platform/system/namedtexts.h"
+#include "platform/system/uilanguage.h"
 
 #include <iconv.h>
 #include <langinfo.h>
@@ -96,7 +98,27 @@ std::string Utf8ToLocale(std::string_view utf8) {
 EMessageError::EMessageError(TMessage message)
     : std::runtime_error(message.InCodePage(AnsiCodePage())), message_(std::move(message)) {}
 
-TMessage EMessageError::MessageIn(const TNamedTexts& /*texts*/) const { return message_; }
+namespace {
+
+// A named text and its parts, as a developer reads them: "Name: part, part".
+TMessage NameAndParts(std::string_view textName, const std::vector<TMessage>& parts) {
+  TMessage m(textName, kUtf8);
+  for (std::size_t i = 0; i < parts.size(); ++i) m.Own(i == 0 ? ": " : ", ", kUtf8).Append(parts[i]);
+  return m;
+}
+
+}  // namespace
+
+EMessageError::EMessageError(std::string_view textName, std::vector<TMessage> parts)
+    : EMessageError(NameAndParts(textName, parts)) {
+  textName_ = textName;
+  parts_ = std::move(parts);
+}
+
+TMessage EMessageError::MessageIn(const TNamedTexts& texts) const {
+  if (textName_.empty()) return message_;
+  return ComposeMessage(texts.TextByName(textName_), InterfaceCodePage(), parts_);
+}
 
 TMessage MessageOf(const std::exception& e, int cp) {
   if (const auto* m = dynamic_cast<const EMessageError*>(&e)) return m->Message();

@@ -59,14 +59,19 @@ std::string Utf8ToLocale(std::string_view utf8);
 class EMessageError : public std::runtime_error {
 public:
   explicit EMessageError(TMessage message);
+  // An error raised where the program's named texts are not at hand: the name of its text and
+  // the parts for the text's "%s" marks, composed where it is shown (MessageIn). Until then
+  // Message() and what() give the name followed by the parts.
+  EMessageError(std::string_view textName, std::vector<TMessage> parts);
   const TMessage& Message() const { return message_; }
-  // The message in the language of `texts` (namedtexts.h). An error raised where the program's
-  // texts are not at hand keeps what its text needs and composes it here; Message() is then
-  // its English. By default the message as raised.
+  // The message in the language of `texts` (namedtexts.h): the named text composed with its
+  // parts, or the message as raised.
   virtual TMessage MessageIn(const TNamedTexts& texts) const;
 
 private:
   TMessage message_;
+  std::string textName_;  // empty for a message as raised
+  std::vector<TMessage> parts_;
 };
 
 // The message of an exception: the kept one, or what() as a text of code page `cp`.

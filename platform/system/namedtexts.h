@@ -9,7 +9,8 @@
 //   texts.Compose("CannotWriteFile", {platform::TMessage().Path(path), reason})
 //
 // gives "Cannot write file "<path>": <reason>" in the user's language, each part kept in its
-// own encoding (message.h). A translation keeps the marks of the English text.
+// own encoding (message.h). A translation marks the same parts as the English text, in the
+// order of its own sentence ("%2$s" stands for the second part).
 #pragma once
 
 #include "platform/system/message.h"
@@ -18,6 +19,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -30,13 +32,15 @@ public:
   TMessage Compose(std::string_view name, std::initializer_list<TMessage> parts = {}) const;
 };
 
-// `pattern`, a text of code page `cp`, with each "%s" replaced by the next part and each "%%"
-// by "%"; any other "%" stays. A mark without a part stays as it is; parts without a mark are
-// left out.
+// `pattern`, a text of code page `cp`, with each "%s" replaced by the next part, each "%N$s"
+// (N from 1 to 9) by part N, so that a language can put the parts in its own order, and each
+// "%%" by "%"; any other "%" stays. A mark without its part stays as it is; parts without a
+// mark are left out.
 TMessage ComposeMessage(std::string_view pattern, int cp, std::span<const TMessage> parts);
 
-// The number of "%s" marks of a pattern.
-int MarkCount(std::string_view pattern);
+// The parts a pattern's marks stand for (numbered from 1), in ascending order: a translation
+// marks the same parts as its English text.
+std::vector<int> MarkedParts(std::string_view pattern);
 
 // The message of an exception in the language of `texts`: errors that keep the name of their
 // text compose it here (EMessageError::MessageIn), the others give their message.

@@ -41,6 +41,17 @@ int CodePageOfLanguage(int languageId) {
   }
 }
 
+std::string LanguageCode(int languageId) {
+  switch (languageId) {
+    case 1033: return "en";
+    case 1045: return "pl";
+    case 1049: return "ru";
+    case 1051: return "sk";
+    case 1058: return "uk";
+    default: return {};
+  }
+}
+
 int InterfaceCodePage() { return CodePageOfLanguage(g_language.load()); }
 
 int AddInterfaceLanguageListener(std::function<void()> listener) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace platform {
 
@@ -12,6 +13,9 @@ int InterfaceLanguage();
 // 1033 -> 1252, 1049 and 1058 -> 1251, 1051 and 1045 -> 1250; otherwise the process ANSI
 // code page.
 int CodePageOfLanguage(int languageId);
+// The ISO 639 code of an interface language ("ru" for 1049, "en" for 1033); empty for an id
+// the programs do not offer.
+std::string LanguageCode(int languageId);
 int InterfaceCodePage();
 // Returns an id for RemoveInterfaceLanguageListener.
 int AddInterfaceLanguageListener(std::function<void()> listener);

@@ -10,10 +10,13 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QTimer>
 #include <QToolTip>
+#include <QTranslator>
 
 #include <algorithm>
+#include <memory>
 
 namespace platform {
 
@@ -41,6 +44,38 @@ public:
   }
 };
 
+// Qt's own translation of its texts (the file dialogs' labels and buttons, the buttons of
+// message boxes, the edit menus). A translation that has the standard buttons only under their
+// former context is asked there as well (Slovak).
+class TQtTextsTranslator : public QTranslator {
+public:
+  QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+    QString text = QTranslator::translate(context, source, disambiguation, n);
+    if (text.isEmpty() && qstrcmp(context, "QPlatformTheme") == 0)
+      text = QTranslator::translate("QDialogButtonBox", source, disambiguation, n);
+    return text;
+  }
+};
+
+// Qt speaks the interface language where a translation of Qt is installed, else English.
+void FollowInterfaceLanguage() {
+  static TQtTextsTranslator* installed = nullptr;
+  if (QCoreApplication::instance() == nullptr) return;
+  if (installed != nullptr) {
+    QCoreApplication::removeTranslator(installed);
+    delete installed;
+    installed = nullptr;
+  }
+  const std::string code = LanguageCode(InterfaceLanguage());
+  if (code.empty() || code == "en") return;
+  auto translator = std::make_unique<TQtTextsTranslator>();
+  if (!translator->load(QStringLiteral("qtbase_") + QString::fromStdString(code),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    return;
+  installed = translator.release();
+  QCoreApplication::installTranslator(installed);
+}
+
 }  // namespace
 
 void EnsureQtApplication() {
@@ -49,6 +84,7 @@ void EnsureQtApplication() {
     static char name[] = "quirewright";
     static char* argv[] = {name, nullptr};
     new TQtApplication(argc, argv);  // lives for the process
+    FollowInterfaceLanguage();
   }
   static const bool substituted = (AddFontSubstitutions(), true);
   (void)substituted;
@@ -60,11 +96,18 @@ TApplication& Application() {
 }
 
 TApplication::TApplication() {
-  languageListener_ = AddInterfaceLanguageListener([this] { CodePageChanged(); });
+  languageListener_ = AddInterfaceLanguageListener([this] {
+    FollowInterfaceLanguage();
+    CodePageChanged();
+  });
+  FollowInterfaceLanguage();
 }
 
 void TApplication::Initialize(int& argc, char** argv) {
-  if (QCoreApplication::instance() == nullptr) new TQtApplication(argc, argv);
+  if (QCoreApplication::instance() == nullptr) {
+    new TQtApplication(argc, argv);
+    FollowInterfaceLanguage();
+  }
   EnsureQtApplication();
 }
 

@@ -88,8 +88,18 @@ void TColorBox::CodePageChanged() {
   auto* c = static_cast<QComboBox*>(Widget());
   QSignalBlocker block(c);
   c->clear();
-  for (const auto& [name, color] : colors_) c->addItem(Swatch(color), ToQt(name));
+  for (int i = 0; i < ItemCount(); ++i) c->addItem(Swatch(Colors(i)), ToQt(ItemName(i)));
   SyncIndex();
+}
+
+void TColorBox::SetNameTranslator(std::function<std::string(const std::string& english)> translate) {
+  translate_ = std::move(translate);
+  CodePageChanged();
+}
+
+std::string TColorBox::ItemName(int index) const {
+  const std::string& english = colors_.at(static_cast<size_t>(index)).first;
+  return translate_ ? translate_(english) : english;
 }
 
 void TColorBox::SetSelected(TColor c) {

@@ -3,6 +3,7 @@
 
 #include "platform/ui/wincontrol.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,11 @@ public:
   TNotifyEvent OnChange;
   // The user chose entry `index` (the custom entry asks Services().ChooseColor first).
   void UserSelect(int index);
+  // The names shown, from the English ones ("Black", "Custom..."), in the interface code page;
+  // asked again whenever the interface language changes. Without one the English names show.
+  void SetNameTranslator(std::function<std::string(const std::string& english)> translate);
+  // The name entry `index` shows.
+  std::string ItemName(int index) const;
 
 protected:
   void CodePageChanged() override;
@@ -36,7 +42,8 @@ protected:
 private:
   void Fill();
   void SyncIndex();
-  std::vector<std::pair<std::string, TColor>> colors_;
+  std::vector<std::pair<std::string, TColor>> colors_;  // English names
+  std::function<std::string(const std::string&)> translate_;
   TColor selected_ = clBlack;
   unsigned style_ = cbStandardColors | cbExtendedColors | cbSystemColors;
   bool hasCustom_ = false;

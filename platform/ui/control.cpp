@@ -297,13 +297,14 @@ void TControl::Click() {
 
 void TControl::SetTextKind(TTextKind kind) {
   if (kind == textKind_) return;
+  if (kind == TTextKind::AnyScript && TextCodePage() != kUtf8CodePage) text_ = ToUtf8(text_, TextCodePage());
   textKind_ = kind;
   CodePageChanged();
 }
 
 int TControl::TextCodePage() const {
   if (textKind_ == TTextKind::UserData) return AnsiCodePage();
-  if (textKind_ == TTextKind::HostPath) return kUtf8CodePage;
+  if (textKind_ == TTextKind::HostPath || textKind_ == TTextKind::AnyScript) return kUtf8CodePage;
   return InterfaceTextCodePage();
 }
 

@@ -180,9 +180,11 @@ public:
   // --- the widget ---
   QWidget* Widget() const { return widget_.data(); }
   // What the control's 8-bit texts are: shown texts of the interface (the default), the
-  // user's data in the process code page, or host paths in UTF-8.
-  enum class TTextKind { Interface, UserData, HostPath };
+  // user's data in the process code page, host paths in UTF-8, or the user's text in any
+  // script in UTF-8. A control turned to AnyScript takes its interface text over in UTF-8.
+  enum class TTextKind { Interface, UserData, HostPath, AnyScript };
   void SetTextKind(TTextKind kind);
+  TTextKind TextKind() const { return textKind_; }
   // The 8-bit <-> Qt conversion of this control's texts.
   int TextCodePage() const;
   QString ToQt(const std::string& text) const;
@@ -241,9 +243,10 @@ protected:
   friend class TWinControl;
   friend class ControlEventRouter;
 
-private:
   // The code page of interface texts: the font's character set, else the interface's.
   int InterfaceTextCodePage() const;
+
+private:
   QPointer<QWidget> widget_;
   TWinControl* parent_ = nullptr;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;

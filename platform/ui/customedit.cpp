@@ -1,5 +1,7 @@
 #include "platform/ui/customedit.h"
 
+#include "platform/system/codepage.h"
+
 #include "platform/ui/application.h"
 #include "platform/ui/wincontrol.h"
 
@@ -70,8 +72,16 @@ void TCustomEdit::Publish(TProps<TCustomEdit>& p) {
   p.Bool("AutoSelect", &TCustomEdit::AutoSelect, &TCustomEdit::SetAutoSelect);
   p.Int("MaxLength", &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength);
   p.Bool("ReadOnly", &TCustomEdit::ReadOnly, &TCustomEdit::SetReadOnly);
-  p.Str("Text", &TCustomEdit::Text, &TCustomEdit::SetTextValue);
+  p.Str("Text", &TCustomEdit::PublishedText, &TCustomEdit::SetPublishedText);
   p.Event("OnChange", &TCustomEdit::OnChange);
+}
+
+std::string TCustomEdit::PublishedText() const {
+  return TextKind() == TTextKind::AnyScript ? FromUtf8(Text(), InterfaceTextCodePage()) : Text();
+}
+
+void TCustomEdit::SetPublishedText(const std::string& t) {
+  SetText(TextKind() == TTextKind::AnyScript ? ToUtf8(t, InterfaceTextCodePage()) : t);
 }
 
 QLineEdit* TCustomEdit::LineEdit() const { return static_cast<QLineEdit*>(Widget()); }

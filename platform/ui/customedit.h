@@ -19,6 +19,10 @@ public:
   static void Publish(TProps<TCustomEdit>& p);
   const std::string& Text() const { return GetText(); }
   void SetTextValue(const std::string& t) { SetText(t); }
+  // The Text property as the window description and the translations give it: a text of the
+  // interface, converted for an AnyScript edit (which holds UTF-8).
+  std::string PublishedText() const;
+  void SetPublishedText(const std::string& t);
   int MaxLength() const { return maxLength_; }
   void SetMaxLength(int n);
   bool ReadOnly() const { return readOnly_; }

@@ -8,7 +8,9 @@
 #include "assembly/utils.h"
 #include "assembly/zipfile.h"
 #include "descriptor_support.h"
+#include "platform/imaging/picturedecoder.h"
 #include "platform/system/codepage.h"
+#include "platform/system/uilanguage.h"
 #include "support/recordinghost.h"
 #include "support/samplearchive.h"
 #include "support/tempdir.h"
@@ -706,17 +708,42 @@ TEST_F(PictureBook, ShortPartsNeverEndInsideAMarker) {
   EXPECT_GT(moved, 0);
 }
 
-TEST_F(PictureBook, PictureThatCannotBeLoadedWritesNothing) {
+// A damaged JPEG between two good pictures: the book is built with the two, numbered 1 and 2,
+// a warning names the damaged one and says why, and nothing asks the program to end.
+TEST_F(PictureBook, ADamagedJpegIsLeftOutAndTheBookBuiltWithTheOthers) {
   CopyPicture("rgb.png", "good.png");
-  WriteFile(dir_.File("broken.gif"), "GIF89a this is not a picture");
-  WriteFile(dir_.File("b.htm"), "<p>text<img src=good.png> more<img src=broken.gif> end</p>");
+  const std::string jpeg = ReadFile(QW_TEST_DATA "/pictures/rose.jpg");
+  WriteFile(dir_.File("damaged.jpg"), jpeg.substr(0, jpeg.size() / 2));
+  CopyPicture("logo.gif", "good.gif");
+  WriteFile(dir_.File("b.htm"), "<p>one<img src=good.png> two<img src=damaged.jpg> three<img src=good.gif> end</p>");
   inputs_.TextFiles = {dir_.File("b.htm")};
-  EXPECT_FALSE(Run(64 * 1024));
-  EXPECT_TRUE(OutFiles().empty());
+  EXPECT_TRUE(Run(64 * 1024));
+  EXPECT_EQ(OutFiles(), (std::vector<std::string>{"MyBook.jad", "MyBook.jar"}));
   ASSERT_EQ(host_.messages.size(), 1u);
-  EXPECT_EQ(host_.messages[0].text, "Unable to load image: " + dir_.File("broken.gif"));
-  EXPECT_EQ(host_.terminateRequests, 1);
+  EXPECT_EQ(host_.messages[0].text,
+            "The picture \"" + dir_.File("damaged.jpg") + "\" is damaged. The book is built without it.");
+  EXPECT_EQ(host_.messages[0].caption, "Warning");
+  EXPECT_EQ(host_.messages[0].icon, MessageIcon::Warning);
+  EXPECT_EQ(host_.terminateRequests, 0);
   EXPECT_EQ(host_.enabledCalls, (std::vector<bool>{false, true}));
+
+  const Midlet m = Load(Base());
+  // The good ones at the largest size of 48: 70 x 46 becomes 48 x 31, 160 x 120 becomes 48 x 36.
+  const struct {
+    const char* entry;
+    int width, height;
+  } pictures[] = {{"res/1.png", 48, 31}, {"res/2.png", 48, 36}};
+  for (const auto& p : pictures) {
+    const int i = Index(m.jar, p.entry);
+    ASSERT_GE(i, 0) << p.entry;
+    const platform::Bitmap b = platform::TPngDecoder().Decode(m.jar.ReadEntryData(i));
+    EXPECT_EQ(b.Width(), p.width) << p.entry;
+    EXPECT_EQ(b.Height(), p.height) << p.entry;
+  }
+  EXPECT_LT(Index(m.jar, "res/3.png"), 0);
+  std::string book;
+  for (const std::string& part : m.parts) book += part;
+  EXPECT_EQ(book, "one\0011.png\002two three\0012.png\002end");  // markers 1 and 2 (octal escapes)
 }
 
 TEST_F(PictureBook, UndecodablePngEndsOnlyTheBuild) {
@@ -727,8 +754,10 @@ TEST_F(PictureBook, UndecodablePngEndsOnlyTheBuild) {
   EXPECT_FALSE(Run(64 * 1024));
   EXPECT_TRUE(OutFiles().empty());
   ASSERT_EQ(host_.messages.size(), 1u);
-  EXPECT_TRUE(host_.messages[0].text.starts_with("Broken PNG picture: ")) << host_.messages[0].text;
+  EXPECT_EQ(host_.messages[0].text,
+            "The picture \"" + dir_.File("broken.png") + "\" is damaged. The book is not built.");
   EXPECT_EQ(host_.messages[0].caption, "Error");
+  EXPECT_EQ(host_.messages[0].icon, MessageIcon::Error);
   EXPECT_EQ(host_.terminateRequests, 0);
   EXPECT_EQ(host_.enabledCalls, (std::vector<bool>{false, true}));
 
@@ -772,6 +801,44 @@ TEST_F(BookBuild, CustomFilesThatCannotBeRead) {
     EXPECT_TRUE(host_.windowEnabled);
     EXPECT_TRUE(OutFiles().empty()) << int(kind);
   }
+}
+
+// What a book build says keeps its parts whole on the way to the host, whatever the code page
+// of the interface: with the English interface over the Cyrillic process code page, the warning
+// for a UTF-8 book in a Cyrillic folder and the fatal error for a custom file gone from one name
+// the folder in its own letters.
+TEST_F(BookBuild, MessagesOfTheBuildKeepTheirPartsWhole) {
+  const int oldPage = platform::AnsiCodePage();
+  const int oldLanguage = platform::InterfaceLanguage();
+  platform::SetAnsiCodePage(1251);
+  platform::SetInterfaceLanguage(1033);
+  const std::string folder = dir_.File("Сказки и былины");
+  const std::string book = folder + "/Ёлка.txt";
+  WriteFile(book, "Жили-были \xCE\xB1 \xCE\xB2.\r\n");  // Greek alpha and beta: not in 1251
+  inputs_.TextFiles = {book};
+  const std::string gone = folder + "/справка.txt";
+  const struct {
+    bool customHelp;
+    std::vector<std::string> shown;  // every message as the host received it
+  } cases[] = {
+      {false,
+       {"The book file \"" + book + "\" holds 2 characters that code page 1251 lacks; they were stored as \"?\"."}},
+      {true,
+       {"The book file \"" + book + "\" holds 2 characters that code page 1251 lacks; they were stored as \"?\".",
+        "Unable to open file. File does not exist or is locked by other application: \"" + gone + "\""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.customHelp);
+    inputs_.UseCustomHelpFile = c.customHelp;
+    inputs_.CustomHelpFile = gone;
+    host_ = RecordingHost();
+    Run(64 * 1024);
+    std::vector<std::string> shown;
+    for (const RecordingHost::Message& m : host_.messages) shown.push_back(m.whole);
+    EXPECT_EQ(shown, c.shown);
+  }
+  platform::SetInterfaceLanguage(oldLanguage);
+  platform::SetAnsiCodePage(oldPage);
 }
 
 TEST_F(BookBuild, CachedResourcesGiveTheSameMidlets) {
@@ -899,11 +966,14 @@ TEST_F(PictureRuns, ABrokenThirdPictureGivesTheSameMessagesAndFilesOnAllCores) {
 
   ASSERT_FALSE(RunIn(dir_.Path() / "one", 64 * 1024, 1, true));
   const RecordingHost one = host_;
+  const auto damaged = [&](const char* name) {
+    return "The picture \"" + dir_.File(name) + "\" is damaged. The book is built without it.";
+  };
   const std::vector<std::string> expected = {
-      "Unable to load image: " + dir_.File("three.gif"), "Unable to load image: " + dir_.File("five.jpg"),
+      damaged("three.gif"), damaged("five.jpg"),
       "Unable to open file. File does not exist or is locked by other application: \"" + dir_.File("missing.txt") +
           "\"",
-      "Unable to load image: " + dir_.File("three.gif"), "Unable to load image: " + dir_.File("five.jpg")};
+      damaged("three.gif"), damaged("five.jpg")};
   std::vector<std::string> texts;
   for (const auto& m : one.messages) texts.push_back(m.text);
   EXPECT_EQ(texts, expected);
@@ -926,6 +996,37 @@ TEST_F(PictureRuns, ABrokenThirdPictureGivesTheSameMessagesAndFilesOnAllCores) {
     EXPECT_TRUE(Outputs(out).empty());
   }
   EXPECT_TRUE(Outputs(dir_.Path() / "one").empty());
+}
+
+// A PNG picture that cannot be decoded ends the build where it stands in the book, also while
+// the pictures after it are converted on other cores: the messages before it, its own, and
+// nothing after.
+TEST_F(PictureRuns, AnUndecodablePngEndsTheBuildAtItsPlaceOnAllCores) {
+  CopyPicture("rgb.png", "one.png");
+  WriteFile(dir_.File("two.gif"), "GIF89a this is not a picture");
+  WriteFile(dir_.File("three.png"), "\x89PNG\r\n\x1a\n not a picture either");
+  WriteFile(dir_.File("four.jpg"), std::string("\xFF\xD8\xFF\xE0 nor this", 14));
+  CopyPicture("logo.gif", "five.gif");
+  std::string html;
+  for (const char* name : {"one.png", "two.gif", "three.png", "four.jpg", "five.gif"})
+    html += "<p>Some text <img src=" + std::string(name) + "></p>";
+  WriteFile(dir_.File("b.htm"), html);
+  inputs_.TextFiles = {dir_.File("b.htm")};
+  const std::vector<std::string> expected = {
+      "The picture \"" + dir_.File("two.gif") + "\" is damaged. The book is built without it.",
+      "The picture \"" + dir_.File("three.png") + "\" is damaged. The book is not built."};
+  for (unsigned threads : {1u, 0u, 3u}) {
+    SCOPED_TRACE(::testing::Message() << threads << " threads");
+    host_ = RecordingHost();
+    const fs::path out = dir_.Path() / ("run" + std::to_string(threads));
+    EXPECT_FALSE(RunIn(out, 64 * 1024, threads, true));
+    std::vector<std::string> texts;
+    for (const auto& m : host_.messages) texts.push_back(m.text);
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(host_.terminateRequests, 0);
+    EXPECT_EQ(host_.enabledCalls, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(Outputs(out).empty());
+  }
 }
 
 namespace {

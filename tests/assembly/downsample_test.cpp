@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
 #include <random>
+#include <vector>
 
 using namespace assembly;
 using platform::Bitmap;
@@ -91,4 +94,69 @@ TEST(DownsampleBitmap, RefusesWrongFormatsAndAcceptsEmptyDestinations) {
   EXPECT_THROW(DownsampleBitmap(src, eight), std::logic_error);
   Bitmap bigger(11, 2, PixelFormat::pf24bit);
   EXPECT_THROW(DownsampleBitmap(src, bigger), std::logic_error);
+}
+
+namespace {
+
+// Keeps the rows of cells handed on, and the order they came in.
+class KeptRows : public TCellRows {
+public:
+  KeptRows(int width, int height) : sums(width, height) {}
+  void Row(int y, const TAccumulationBuffer::Cell* cells) override {
+    order.push_back(y);
+    std::copy(cells, cells + sums.Width(), sums.CellRow(y));
+  }
+  TAccumulationBuffer sums;
+  std::vector<int> order;
+};
+
+}  // namespace
+
+// Rows given one by one leave every sum exactly as the pixel-by-pixel AddPixel calls of the
+// whole picture leave it: the same single-precision additions in the same order. Each row of
+// cells is handed on once, from the top, when no later source row can add to it.
+TEST(RowDownsampler, SumsAreThoseOfPixelByPixelAddPixelsBitForBit) {
+  const struct {
+    int sw, sh, dw, dh;
+  } cases[] = {
+      {9, 7, 4, 3},       {3, 2, 1, 1},    {37, 23, 36, 22},  {100, 100, 100, 100}, {5, 97, 5, 13},
+      {640, 480, 96, 64}, {1000, 3, 7, 2}, {4001, 5, 240, 1}, {301, 203, 97, 67},   {96, 640, 9, 64},
+  };
+  std::mt19937 rng(7);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.sw << "x" << c.sh << " to " << c.dw << "x" << c.dh);
+    std::vector<std::uint8_t> picture(static_cast<std::size_t>(c.sw) * static_cast<std::size_t>(c.sh) * 3);
+    for (std::uint8_t& b : picture) b = static_cast<std::uint8_t>(rng());
+    KeptRows kept(c.dw, c.dh);
+    TRowDownsampler rows(c.sw, c.sh, c.dw, c.dh, kept);
+    TAccumulationBuffer pixels(c.dw, c.dh);
+    const auto sx = static_cast<float>(static_cast<long double>(c.dw) / c.sw);
+    const auto sy = static_cast<float>(static_cast<long double>(c.dh) / c.sh);
+    for (int y = 0; y < c.sh; ++y) {
+      // Each row in a buffer of its own size, so that reading past it is caught.
+      const std::uint8_t* p = picture.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(c.sw) * 3;
+      const std::vector<std::uint8_t> row(p, p + static_cast<std::size_t>(c.sw) * 3);
+      rows.AddRow(y, row.data());
+      const auto py = static_cast<float>(static_cast<long double>(c.dh) * (static_cast<long double>(y) / c.sh));
+      for (int x = 0; x < c.sw; ++x) {
+        const auto px = static_cast<float>(static_cast<long double>(c.dw) * (static_cast<long double>(x) / c.sw));
+        pixels.AddPixel(px, py, sx, sy, row[x * 3 + 2], row[x * 3 + 1], row[x * 3]);
+      }
+      // No row is handed on while a later source row may still add to it.
+      if (!kept.order.empty()) {
+        EXPECT_LT(kept.order.back(), static_cast<int>(py)) << "source row " << y;
+      }
+    }
+    rows.Finish();
+    std::vector<int> everyRow(static_cast<std::size_t>(c.dh));
+    std::iota(everyRow.begin(), everyRow.end(), 0);
+    EXPECT_EQ(kept.order, everyRow);
+    int differ = 0;
+    for (int y = 0; y < c.dh; ++y)
+      for (int x = 0; x < c.dw; ++x) {
+        const TAccumulationBuffer::Cell a = kept.sums.CellRow(y)[x], b = pixels.CellRow(y)[x];
+        differ += a.R != b.R || a.G != b.G || a.B != b.B || a.Weight != b.Weight;
+      }
+    EXPECT_EQ(differ, 0);
+  }
 }

@@ -3,6 +3,8 @@
 #include "assembly/archivecopy.h"
 #include "assembly/fontfile.h"
 #include "assembly/zipfile.h"
+#include "platform/system/namedtexts.h"
+#include "support/recordinghost.h"
 #include "support/samplearchive.h"
 #include "support/tempdir.h"
 
@@ -141,7 +143,8 @@ std::string FontWithSheets(std::size_t first, std::size_t second) {
   return WriteFontFile(f);
 }
 
-// GetFontData's refusal of the slot's custom file, or "" when it takes it.
+// GetFontData's refusal of the slot's custom file as the English interface shows it, or ""
+// when it takes it.
 std::string FontFault(const std::string& path) {
   TZipFile archive;
   TMIDLETCONFIG c;
@@ -150,7 +153,7 @@ std::string FontFault(const std::string& path) {
   try {
     GetFontData(archive, c, 2);
   } catch (const EBuildError& e) {
-    return e.what();
+    return platform::MessageOf(e, assembly::testing::BuilderTexts()).Utf8();
   }
   return "";
 }

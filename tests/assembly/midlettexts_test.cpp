@@ -3,10 +3,14 @@
 #include "assembly/archivecopy.h"
 #include "assembly/utils.h"
 #include "assembly/zipfile.h"
+#include "platform/system/codepage.h"
+#include "platform/system/uilanguage.h"
 #include "support/recordinghost.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace assembly;
 using testing_support::ReadFile;
@@ -242,6 +246,52 @@ TEST(MidletTexts, BookPartLines) {
     WriteConfig(config, c, in, t.translated ? russian : english, t.part, "");
     EXPECT_EQ(bookPart(config), expected(t.config)) << t.part << (t.translated ? " translated" : "");
   }
+}
+
+// Titles in any script reach res/config.txt as UTF-16 letters and the JAD as Latin letters;
+// the named text "Chapter" is read in its interface language's code page, whatever the
+// process code page.
+TEST(MidletTexts, TitlesInAnyScript) {
+  const int savedCodePage = platform::AnsiCodePage();
+  const int savedLanguage = platform::InterfaceLanguage();
+  platform::SetAnsiCodePage(1252);
+  platform::SetInterfaceLanguage(1049);
+  TMIDLETCONFIG c;
+  BuildInputs in;
+  in.TinyVersion = true;
+  in.TitleLine1 = "Οδ";
+  in.TitleLine2 = "📖";  // two code units
+  const std::string title = "Рыбак";
+  // "Глава" in Windows-1251, the code page of the Russian interface.
+  const assembly::testing::FakeTexts russian(std::map<std::string, std::string>{{"Chapter", "\xC3\xEB\xE0\xE2\xE0"}});
+  TextLines config;
+  WriteConfig(config, c, in, russian, 2, title);
+  EXPECT_EQ(JoinLines(config),
+            "Title1: ADJPADLE\r\n"
+            "Title2: NIDNNMNG\r\n"
+            "BookTitle: AECAAEELAEDBAEDAAEDK\r\n"
+            "BookPart: AEBDAEDLAEDAAEDCAEDA 2\r\n");  // Глава
+  TextLines jad = SplitLines(kTemplate);
+  WriteJad(jad, c, in, "Book", 2, title, "Book.jar", 100);
+  EXPECT_NE(std::find(jad.begin(), jad.end(), "BookTitle: Rybak"), jad.end());
+  platform::SetInterfaceLanguage(savedLanguage);
+  platform::SetAnsiCodePage(savedCodePage);
+}
+
+// A JAR's URL is its name with every byte but letters, digits and "-._~" percent-encoded.
+TEST(MidletTexts, JarUrlOfName) {
+  struct Case {
+    std::string name, url;
+  };
+  const Case cases[] = {
+      {"Book.jar", "Book.jar"},
+      {"tomefalcon_midp20_we-1~.jar", "tomefalcon_midp20_we-1~.jar"},
+      {"My Book01.jar", "My%20Book01.jar"},
+      {"Сказки01.jar", "%D0%A1%D0%BA%D0%B0%D0%B7%D0%BA%D0%B801.jar"},
+      {"a%b#c?d&e+f.jar", "a%25b%23c%3Fd%26e%2Bf.jar"},
+      {"bad\xFF.jar", "bad%FF.jar"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(JarUrlOfName(c.name), c.url) << c.name;
 }
 
 TEST(MidletTexts, KeyLayoutTexts) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -337,39 +338,41 @@ std::vector<PictureFile> UndecodablePngs() {
 
 }  // namespace
 
-TEST(ConvertImage, LoadFailures) {
+TEST(ConvertImage, PicturesThatCannotBeLoadedAreNamedWithTheReason) {
   testing_support::TempDir dir;
-  for (const PictureFile& c : UnloadablePictures()) {
-    const std::string path = dir.File(c.name);
-    testing_support::WriteFile(path, c.data);
+  // A GIF or JPEG picture is left out with a warning and the build goes on; a PNG picture
+  // ends the build with an error. Neither asks the program to end.
+  const auto expect = [&](const std::string& path, bool png, const std::string& why) {
+    SCOPED_TRACE(path);
     RecordingHost host;
     std::string out;
-    EXPECT_FALSE(ConvertImage(path, out, Settings(2), host)) << c.name;
-    ASSERT_EQ(host.messages.size(), 1u) << c.name;
-    EXPECT_EQ(host.messages[0].text, "Unable to load image: " + path);
-    EXPECT_EQ(host.messages[0].caption, "Error");
-    EXPECT_EQ(host.messages[0].icon, MessageIcon::None);
-    EXPECT_EQ(host.terminateRequests, 1) << c.name;
-    EXPECT_TRUE(out.empty());
-  }
-  // A PNG picture that cannot be decoded raises the decoder's own error; nothing is shown here
-  // and the program is not asked to end.
-  for (const PictureFile& c : UndecodablePngs()) {
-    const std::string path = dir.File(c.name);
-    testing_support::WriteFile(path, c.data);
-    RecordingHost host;
-    std::string out;
+    bool ended = false;
     try {
-      ConvertImage(path, out, Settings(2), host);
-      ADD_FAILURE() << c.name << " was converted";
-    } catch (const platform::EImageError& e) {
-      const std::string what = e.what();
-      EXPECT_TRUE(what.starts_with("Broken PNG picture: ") || what == "Picture too large") << c.name << ": " << what;
+      EXPECT_FALSE(ConvertImage(path, out, Settings(2), host));
+    } catch (const EPictureEndsBuild&) {
+      ended = true;
     }
-    EXPECT_TRUE(host.messages.empty()) << c.name;
-    EXPECT_EQ(host.terminateRequests, 0) << c.name;
+    EXPECT_EQ(ended, png);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "The picture \"" + path + "\" " + why +
+                                         (png ? " The book is not built." : " The book is built without it."));
+    EXPECT_EQ(host.messages[0].caption, png ? "Error" : "Warning");
+    EXPECT_EQ(host.messages[0].icon, png ? MessageIcon::Error : MessageIcon::Warning);
+    EXPECT_EQ(host.terminateRequests, 0);
     EXPECT_TRUE(out.empty());
+  };
+  // The huge ones declare more pixels than their few bytes can hold: damaged too.
+  for (const PictureFile& c : UnloadablePictures()) {
+    testing_support::WriteFile(dir.File(c.name), c.data);
+    expect(dir.File(c.name), false, "is damaged.");
   }
+  for (const PictureFile& c : UndecodablePngs()) {
+    testing_support::WriteFile(dir.File(c.name), c.data);
+    expect(dir.File(c.name), true, "is damaged.");
+  }
+  // A folder where a picture should be cannot be read: the system's reason follows.
+  std::filesystem::create_directories(dir.File("folder.jpg"));
+  expect(dir.File("folder.jpg"), false, "cannot be read (Is a directory).");
 
   // An unsupported ending is reported, and the build goes on.
   RecordingHost host;
@@ -418,8 +421,10 @@ TEST(ConvertImage, MessagesNameNonAsciiFoldersInTheCodePage) {
     EXPECT_FALSE(ConvertImage(broken, out, Settings(2), host));
     EXPECT_FALSE(ConvertImage(dir.File(c.folder + "/picture.bmp"), out, Settings(2), host));
     const std::string folder = dir.Path().string() + "/" + c.shown;
-    EXPECT_EQ(MessageTexts(host), (std::vector<std::string>{"Unable to load image: " + folder + "/broken.gif",
-                                                            "Unsupported image format: " + folder + "/picture.bmp"}));
+    EXPECT_EQ(
+        MessageTexts(host),
+        (std::vector<std::string>{"The picture \"" + folder + "/broken.gif\" is damaged. The book is built without it.",
+                                  "Unsupported image format: " + folder + "/picture.bmp"}));
   }
 }
 

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
@@ -86,6 +88,47 @@ TEST(Balloon, SeveralBalloonsCloseInAnyOrder) {
   second->CloseBalloon();
   Settle();
   EXPECT_EQ(c->LastBalloon(), nullptr);
+}
+
+// Open balloons close when the user presses the mouse outside them and when a dialog window
+// shows; a press inside a balloon closes that one only.
+TEST(Balloon, APressElsewhereOrADialogClosesTheBalloons) {
+  TOwned<THintBalloonControl> c(new THintBalloonControl(nullptr));
+  c->SetAnimationType(batNone);
+  const QRect s = QGuiApplication::primaryScreen()->geometry();
+  auto show = [&](int x) {
+    return QPointer<QWidget>(c->ShowBalloonText(0, "[?]", 1, nullptr, s.top() + 300, s.left() + x, 200, "a")->Window());
+  };
+  QWidget window;
+  window.resize(200, 100);
+  window.show();
+
+  QPointer<QWidget> first = show(300), second = show(600);
+  ClickOn(second);
+  Settle();
+  EXPECT_TRUE(second.isNull());
+  ASSERT_FALSE(first.isNull());
+  EXPECT_TRUE(first->isVisible());
+
+  ClickOn(&window);
+  EXPECT_FALSE(first->isVisible());  // hidden at once, freed once events are handled
+  Settle();
+  EXPECT_TRUE(first.isNull());
+  EXPECT_EQ(c->LastBalloon(), nullptr);
+
+  first = show(300);
+  second = show(600);
+  QDialog dialog;
+  dialog.show();
+  Settle();
+  EXPECT_TRUE(first.isNull());
+  EXPECT_TRUE(second.isNull());
+  dialog.hide();
+
+  first = show(300);
+  CloseBalloons();
+  Settle();
+  EXPECT_TRUE(first.isNull());
 }
 
 TEST(Balloon, NearTheCornerFallsBackAndTimesOut) {

@@ -1,8 +1,16 @@
 #include "controls/htmlhelp.h"
 
+#include "platform/system/uilanguage.h"
+#include "platform/ui/application.h"
+#include "support/fakeservices.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace controls {
 namespace {
@@ -22,6 +30,22 @@ public:
   std::vector<Call> calls;
   std::set<std::string> existing;
 };
+
+// The two texts of the desk's warning, as a language gives them (code page of its language).
+class HelpTexts : public platform::TNamedTexts {
+public:
+  HelpTexts(std::string text, std::string title) : text_(std::move(text)), title_(std::move(title)) {}
+  std::string TextByName(std::string_view name) const override {
+    if (name == "UnableToOpenHelpFile") return text_;
+    if (name == "WarningTitle") return title_;
+    throw std::out_of_range(std::string(name));
+  }
+
+private:
+  std::string text_, title_;
+};
+
+const HelpTexts kEnglish("Unable to open the help file \"%s\".", "Warning");
 
 struct Fixture {
   RecordingDesk desk;
@@ -138,7 +162,7 @@ TEST(HelpBridge, ManualFolderIsBesideTheProgramFolder) {
 TEST(HelpBridge, ContextRequestsOfTheApplicationReachTheViewer) {
   RecordingDesk desk;
   desk.existing = {"/m/tomefalcon_en.chm"};
-  InstallHtmlHelp(&desk);
+  InstallHtmlHelp(desk);
   ASSERT_NE(InstalledHtmlHelp(), nullptr);
   platform::Application().SetHelpFile("/m/tomefalcon_en.chm");
   platform::Application().HelpContext(20);
@@ -154,7 +178,7 @@ TEST(HelpBridge, ContextRequestsOfTheApplicationReachTheViewer) {
 
 TEST(HelpBridge, DesktopDeskOpensFilesWithTheDefaultViewer) {
   platform::TFakeServices services;
-  TDesktopHelpDesk desk;
+  TDesktopHelpDesk desk(kEnglish);
   desk.HtmlHelp("/m/manual one.chm ::/fonts.htm", HH_DISPLAY_TOPIC, "0");
   desk.HtmlHelp("/m/manual.html ::/fonts", HH_DISPLAY_TOPIC, "0");
   desk.HtmlHelp("/m/manual.chm", HH_HELP_CONTEXT, "20");
@@ -170,7 +194,7 @@ TEST(HelpBridge, DesktopDeskOpensFilesWithTheDefaultViewer) {
 TEST(HelpBridge, AManualThatCannotOpenIsNamed) {
   platform::TFakeServices services;
   services.urlsOpen = false;
-  TDesktopHelpDesk desk;
+  TDesktopHelpDesk desk(kEnglish);
   desk.HtmlHelp("/opt/qw/manual/tomefalcon_en.chm", HH_HELP_CONTEXT, "20");
   desk.HtmlHelp("/opt/qw/manual/tomefalcon_ru.chm ::/fonts.htm", HH_DISPLAY_TOPIC, "0");
   desk.HtmlHelp("", HH_CLOSE_ALL, "0");
@@ -192,6 +216,26 @@ TEST(HelpBridge, AManualThatCannotOpenIsNamed) {
   desk.HtmlHelp("/opt/qw/manual/tomefalcon_en.chm", HH_HELP_CONTEXT, "20");
   EXPECT_TRUE(services.messages.empty());
   EXPECT_EQ(services.urls.size(), 4u);
+}
+
+// In another language the warning is that language's, the path whole in it.
+TEST(HelpBridge, TheWarningSpeaksTheInterfaceLanguage) {
+  platform::TFakeServices services;
+  services.urlsOpen = false;
+  const int old = platform::InterfaceLanguage();
+  platform::SetInterfaceLanguage(1058);
+  // "Не вдається відкрити файл довідки «%s»." and "Попередження" in code page 1251.
+  const HelpTexts ukrainian(
+      "\xCD\xE5 \xE2\xE4\xE0\xBA\xF2\xFC\xF1\xFF \xE2\xB3\xE4\xEA\xF0\xE8\xF2\xE8 "
+      "\xF4\xE0\xE9\xEB \xE4\xEE\xE2\xB3\xE4\xEA\xE8 \xAB%s\xBB.",
+      "\xCF\xEE\xEF\xE5\xF0\xE5\xE4\xE6\xE5\xED\xED\xFF");
+  TDesktopHelpDesk desk(ukrainian);
+  desk.HtmlHelp("/opt/\xD0\xBA\xD0\xBD\xD0\xB8\xD0\xB3\xD0\xB8/tomefalcon_en.chm", HH_HELP_CONTEXT, "20");
+  platform::SetInterfaceLanguage(old);
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, "Не вдається відкрити файл довідки «/opt/книги/tomefalcon_en.chm».");
+  EXPECT_EQ(services.messages[0].caption, "Попередження");
+  EXPECT_EQ(services.messages[0].icon, platform::TMsgIcon::Warning);
 }
 
 }  // namespace

@@ -26,8 +26,9 @@ std::set<std::string> Names(std::span<const TBuiltInText> texts) {
 
 // The names asked for in a source text: every string literal that is an identifier and stands
 // directly in the arguments of TextByName, of its wrappers named Text (Text("Name"),
-// Text(ctx, "Name")), of Compose (a named text with parts) or of ShowNamedMessage (a named text
-// and a named title). Literals nested deeper (the parts) are not names.
+// Text(ctx, "Name")), of Compose (a named text with parts), of ShowNamedMessage (a named text
+// and a named title) or of an error raised with a named text (EBuildError("Name", {parts})).
+// Literals nested deeper (the parts) are not names.
 std::vector<std::string> AskedNames(const std::string& source) {
   auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
   auto isName = [&](const std::string& s) {
@@ -39,7 +40,8 @@ std::vector<std::string> AskedNames(const std::string& source) {
     while (i < source.size() && source[i] != source[open]) i += source[i] == '\\' ? 2 : 1;
     return std::min(i, source.size());
   };
-  static const std::set<std::string> kAsking = {"Text", "TextByName", "Compose", "ShowNamedMessage"};
+  static const std::set<std::string> kAsking = {"Text",        "TextByName",    "Compose",    "ShowNamedMessage",
+                                                "EBuildError", "EMessageError", "EImageError"};
   std::vector<std::string> names;
   for (size_t pos = 0; pos < source.size();) {
     if (!isWord(source[pos]) || (pos > 0 && isWord(source[pos - 1]))) {
@@ -122,6 +124,8 @@ TEST(BuiltInTexts, TheSourceCheckSeesEveryWayANameIsAskedFor) {
       {"host.ShowNamedMessage(\"UnableToLoadImag\", {TMessage().Path(path)}, \"ErrorTitel\", icon);",
        {"UnableToLoadImag", "ErrorTitel"}},
       {"Compose(\n  \"UnableToOpenFolda\",\n  {TMessage(\")\", cp)})", {"UnableToOpenFolda"}},
+      {"throw EBuildError(\"UnableToOpenFyle\", {TMessage().Path(p)});", {"UnableToOpenFyle"}},
+      {"throw EBuildError(\"The archive has no entry \" + name);", {}},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> names = AskedNames(c.source);
@@ -148,7 +152,22 @@ TEST(BuiltInTexts, NamesThatTheBuilderComposesAreInItsTable) {
     names.push_back(std::string(stem) + "_1");
     names.push_back(std::string(stem) + "_2");
   }
+  // why a font file cannot be used (assembly::CheckFontBytes)
+  for (const char* fault : {"FontNotAFontFile", "FontFileTooLarge", "FontFileTooShort", "FontLengthOutOfRange",
+                            "FontSheetLengthMismatch", "FontTypeUnknown", "FontNegativeSheetDamaged"})
+    names.push_back(fault);
   for (const std::string& name : names) EXPECT_TRUE(Holds(quirewright, name)) << name;
+}
+
+// The font creator's colour boxes name their colours by "Color" and the English name.
+TEST(BuiltInTexts, NamesThatTheFontCreatorComposesAreInItsTable) {
+  const std::set<std::string> glyphkiln = Names(GlyphkilnTexts());
+  for (const char* name :
+       {"ColorCustom",  "ColorBlack", "ColorMaroon",    "ColorGreen",  "ColorOlive", "ColorNavy",
+        "ColorPurple",  "ColorTeal",  "ColorGray",      "ColorSilver", "ColorRed",   "ColorLime",
+        "ColorYellow",  "ColorBlue",  "ColorFuchsia",   "ColorAqua",   "ColorWhite", "ColorMoneyGreen",
+        "ColorSkyBlue", "ColorCream", "ColorMediumGray"})
+    EXPECT_TRUE(Holds(glyphkiln, name)) << name;
 }
 
 }  // namespace

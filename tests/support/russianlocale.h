@@ -1,8 +1,9 @@
-// Runs a test under a Russian UTF-8 locale, so that the C library gives its reasons in
-// Russian; LC_ALL names it too, for programs started by the test and for a Qt application
-// created later (which takes its locale from the environment). When the machine has no such
-// locale, one is compiled with localedef into the test's own folder and found through LOCPATH.
-// The locale, LC_ALL, LOCPATH and LANGUAGE are put back when the object goes.
+// Runs a test under a UTF-8 locale of a language (Russian, or another: "uk_UA", "sk_SK",
+// "pl_PL"), so that the C library gives its reasons in that language; LC_ALL names it too, for
+// programs started by the test and for a Qt application created later (which takes its locale
+// from the environment). When the machine has no such locale, one is compiled with localedef
+// into the test's own folder and found through LOCPATH. The locale, LC_ALL, LOCPATH and
+// LANGUAGE are put back when the object goes.
 #pragma once
 
 #include "support/tempdir.h"
@@ -14,35 +15,37 @@
 
 namespace testing_support {
 
-class RussianLocale {
+class UserLocale {
 public:
-  // `folder`: the test's own temporary folder, for a compiled locale.
-  explicit RussianLocale(const std::filesystem::path& folder) {
+  // `folder`: the test's own temporary folder, for a compiled locale; `language`: the locale's
+  // name without its character set ("ru_RU").
+  UserLocale(const std::filesystem::path& folder, const std::string& language) {
+    const std::string name = language + ".UTF-8";
     const char* old = std::setlocale(LC_ALL, nullptr);
     oldLocale_ = old != nullptr ? old : "C";
     if (const char* p = std::getenv("LOCPATH")) oldLocPath_ = p;
     if (const char* l = std::getenv("LANGUAGE")) oldLanguage_ = l;
     if (const char* a = std::getenv("LC_ALL")) oldAll_ = a;
     ::unsetenv("LANGUAGE");  // it would choose the language of the C library's messages
-    ::setenv("LC_ALL", "ru_RU.UTF-8", 1);
-    if (std::setlocale(LC_ALL, "ru_RU.UTF-8") != nullptr) {
+    ::setenv("LC_ALL", name.c_str(), 1);
+    if (std::setlocale(LC_ALL, name.c_str()) != nullptr) {
       active_ = true;
       return;
     }
     if (!HaveTool("localedef")) {
       noLocaledef_ = true;
-      problem_ = "the machine has no ru_RU.UTF-8 locale and no localedef to make one";
+      problem_ = "the machine has no " + name + " locale and no localedef to make one";
       return;
     }
     const std::filesystem::path dir = folder / "locales";
     std::filesystem::create_directories(dir);
     std::string output;
-    RunCommand("localedef -i ru_RU -f UTF-8 " + ShellQuote((dir / "ru_RU.UTF-8").string()), &output);
+    RunCommand("localedef -i " + language + " -f UTF-8 " + ShellQuote((dir / name).string()), &output);
     ::setenv("LOCPATH", dir.c_str(), 1);
-    if (std::setlocale(LC_ALL, "ru_RU.UTF-8") != nullptr) active_ = true;
-    else problem_ = "localedef could not make ru_RU.UTF-8: " + output;
+    if (std::setlocale(LC_ALL, name.c_str()) != nullptr) active_ = true;
+    else problem_ = "localedef could not make " + name + ": " + output;
   }
-  ~RussianLocale() {
+  ~UserLocale() {
     std::setlocale(LC_ALL, oldLocale_.c_str());
     if (oldLocPath_) ::setenv("LOCPATH", oldLocPath_->c_str(), 1);
     else ::unsetenv("LOCPATH");
@@ -50,8 +53,8 @@ public:
     if (oldAll_) ::setenv("LC_ALL", oldAll_->c_str(), 1);
     else ::unsetenv("LC_ALL");
   }
-  RussianLocale(const RussianLocale&) = delete;
-  RussianLocale& operator=(const RussianLocale&) = delete;
+  UserLocale(const UserLocale&) = delete;
+  UserLocale& operator=(const UserLocale&) = delete;
 
   bool Active() const { return active_; }
   bool NoLocaledef() const { return noLocaledef_; }
@@ -65,12 +68,18 @@ private:
   std::string problem_;
 };
 
+class RussianLocale : public UserLocale {
+public:
+  explicit RussianLocale(const std::filesystem::path& folder) : UserLocale(folder, "ru_RU") {}
+};
+
 }  // namespace testing_support
 
-// Skips the running test, saying why, when no Russian UTF-8 locale can be had because
-// localedef is missing; fails it when localedef could not make one.
-#define QW_REQUIRE_RUSSIAN_LOCALE(locale)                           \
+// Skips the running test, saying why, when the UTF-8 locale cannot be had because localedef
+// is missing; fails it when localedef could not make one.
+#define QW_REQUIRE_LOCALE(locale)                                   \
   do {                                                              \
     if ((locale).NoLocaledef()) GTEST_SKIP() << (locale).Problem(); \
     ASSERT_TRUE((locale).Active()) << (locale).Problem();           \
   } while (0)
+#define QW_REQUIRE_RUSSIAN_LOCALE(locale) QW_REQUIRE_LOCALE(locale)

@@ -1,5 +1,5 @@
 // The language files the programs ship (data/languages/<program>/) against what the program
-// asks of them now: every named text (with the "%s" marks of its parts) and every window
+// asks of them now: every named text (marking the parts its English marks) and every window
 // property with an id translated.
 // Include only from test sources (QW_SOURCE_DIR and QW_BIN_DIR name the trees).
 #pragma once
@@ -71,9 +71,8 @@ inline std::vector<std::string> CoverageFaults(const std::string& file, const lo
     else if (texts[at].Text.empty() && !kept.MayBeEmpty.contains(c.Name)) faults.push_back(where + " is empty");
     else if (texts[at].Text == c.BuiltInText && !c.BuiltInText.empty() && !kept.Constants.contains(c.Name))
       faults.push_back(where + " is left in English");
-    else if (platform::MarkCount(texts[at].Text) != platform::MarkCount(c.BuiltInText))
-      faults.push_back(where + " has " + std::to_string(platform::MarkCount(texts[at].Text)) +
-                       " \"%s\" marks for its parts, not " + std::to_string(platform::MarkCount(c.BuiltInText)));
+    else if (platform::MarkedParts(texts[at].Text) != platform::MarkedParts(c.BuiltInText))
+      faults.push_back(where + " does not mark the parts its English text marks (\"%s\", \"%N$s\")");
   }
   for (int i = 0; i < texts.Count(); ++i)
     if (builtIn.IndexOf(texts[i].Name) < 0)

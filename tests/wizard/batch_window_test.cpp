@@ -5,6 +5,7 @@
 #include "assembly/zipfile.h"
 #include "platform/system/codepage.h"
 #include "platform/ui/combobox.h"
+#include "support/recordinghost.h"
 #include "support/tempdir.h"
 #include "wizard/batchnames.h"
 #include "wizard/batchplan.h"
@@ -119,8 +120,10 @@ TEST_F(Builds, UndecodablePngEndsOnlyTheBookBuild) {
   services_.ScriptDialog({Path("out/War.jad")});
   form_->StartBuild();
   ASSERT_EQ(services_.messages.size(), 1u);
-  EXPECT_TRUE(services_.messages[0].text.starts_with("Broken PNG picture: ")) << services_.messages[0].text;
+  EXPECT_EQ(services_.messages[0].text,
+            "The picture \"" + Path("books/pics/bad.png") + "\" is damaged. The book is not built.");
   EXPECT_EQ(services_.messages[0].caption, "Error");
+  EXPECT_EQ(services_.messages[0].icon, platform::TMsgIcon::Error);
   EXPECT_TRUE(FilesIn(dir_ / "out").empty());
   EXPECT_FALSE(platform::Application().Terminated());
   EXPECT_TRUE(form_->Enabled());
@@ -201,7 +204,7 @@ TEST_F(Builds, DeployOfAnUnknownVariantEndsWithAFailure) {
   EXPECT_EQ(form_->ExitCode(), 1);
   EXPECT_TRUE(FilesIn(dir_ / "cmd").empty());
   ASSERT_EQ(services_.messages.size(), 1u);
-  EXPECT_EQ(services_.messages[0].text, UnknownVariantText("tomefalcon_sx1"));
+  EXPECT_EQ(services_.messages[0].text, UnknownVariantText(assembly::testing::BuilderTexts(), "tomefalcon_sx1").Utf8());
   EXPECT_TRUE(services_.messages[0].text.starts_with("No variant is named \"tomefalcon_sx1\". "));
   form_.reset();
   run_.CommandLine.clear();

@@ -1,5 +1,7 @@
 #include "wizard/batchplan.h"
 
+#include "support/recordinghost.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -42,7 +44,7 @@ TEST(BatchPlan, DeployVariantsByName) {
 
 // The message lists how names are formed, and both of its examples are names that build.
 TEST(BatchPlan, AnUnknownVariantNameIsAnsweredWithHowNamesAreFormed) {
-  EXPECT_EQ(UnknownVariantText("TF_MIDP2_EN"),
+  EXPECT_EQ(UnknownVariantText(assembly::testing::BuilderTexts(), "TF_MIDP2_EN").Utf8(),
             "No variant is named \"TF_MIDP2_EN\". A variant's name is \"tomefalcon\" followed by a core (_s55, "
             "_s65, _n, _midp10, _midp10b, _moto10, _c650, _midp20, _midp20_jsr75, _sx1), a language (_ce, _we, _cyr, "
             "_heb, _ru, _ua, _gr, _cz, _sk, _ar, _gk) and, for ZIP support, \"_zip\": for example "

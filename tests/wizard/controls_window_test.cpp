@@ -88,7 +88,7 @@ TEST_F(BuilderControls, LinkLabelsAreUnderlinedOnlyUnderTheMouse) {
 // and says nothing.
 TEST_F(BuilderControls, HelpWithoutAViewerSaysWhereTheManualIs) {
   Create();
-  controls::InstallHtmlHelp();  // the desktop's viewer, through the scripted services
+  controls::InstallHtmlHelp(localisation::ProgramTexts());  // the desktop's viewer, through the scripted services
   services_.urlsOpen = false;
   const std::string manual = WriteFile("manual/tomefalcon_en.chm", "ITSF");
   const std::string warning = "Unable to open the help file \"" + manual + "\".";

@@ -2,7 +2,9 @@
 // cannot be loaded, a build that fails, settings that cannot be saved.
 #include "builderwindow_support.h"
 
+#include "assembly/buildinput.h"
 #include "assembly/phones.h"
+#include "assembly/zipfile.h"
 #include "damaged_archive_support.h"
 #include "localisation/langmanager.h"
 #include "platform/system/exedir.h"
@@ -298,4 +300,44 @@ TEST_F(FailingWizard, ADamagedCoreEntryIsReportedOncePerStep) {
   EXPECT_EQ(services_.messages[1].text, services_.messages[0].text);
   EXPECT_TRUE(form_->Parts().NextBtn->Enabled());
   EXPECT_FALSE(platform::Application().Terminated());
+}
+
+// A book whose JPEG between two good pictures is damaged: the build page goes on to the finish
+// page with the book built from the two, after a warning that names the picture and says why;
+// nothing asks the program to end, and the wizard stays open on its finish page.
+TEST_F(FailingWizard, ADamagedPictureIsLeftOutAndTheWizardGoesOn) {
+  const std::string pictures = QW_SOURCE_DIR "/tests/assembly/data/pictures/";
+  fs::create_directories(Path("book"));
+  fs::copy_file(pictures + "rgb.png", Path("book/first.png"));
+  const std::string jpeg = ReadFile(pictures + "rose.jpg");
+  testing_support::WriteFile(Path("book/damaged.jpg"), jpeg.substr(0, jpeg.size() / 2));
+  fs::copy_file(pictures + "logo.gif", Path("book/last.gif"));
+  testing_support::WriteFile(Path("book/story.htm"),
+                             "<p>First<img src=first.png> then<img src=damaged.jpg> last<img src=last.gif></p>");
+  Create();
+  form_->Parts().rbLiteVersion->SetChecked(true);
+  form_->Parts().cbPhoneModel->SetItemIndex(kNokia6230);
+  form_->Parts().spJARLimit->SetValue(128);
+  form_->Parts().cbKeysConfig->SetItemIndex(8);
+  form_->Parts().lbTextFiles->Items()->Add(Path("book/story.htm"));
+  form_->Parts().edMidletName->SetTextValue("Story");
+  form_->Parts().rb64ColorsImages->SetChecked(true);
+  form_->FontsPage().Load(false);
+  fs::create_directories(Path("out"));
+  services_.ScriptDialog({Path("out/Story.jad")});
+
+  EXPECT_EQ(EnterBuildPage(), pgFinish);
+  ASSERT_EQ(services_.messages.size(), 1u);
+  EXPECT_EQ(services_.messages[0].text,
+            "The picture \"" + Path("book/damaged.jpg") + "\" is damaged. The book is built without it.");
+  EXPECT_EQ(services_.messages[0].caption, "Warning");
+  EXPECT_EQ(services_.messages[0].icon, TMsgIcon::Warning);
+  EXPECT_FALSE(platform::Application().Terminated());
+  EXPECT_TRUE(form_->Enabled());
+  EXPECT_TRUE(form_->Parts().CancelBtn->Enabled());
+  assembly::TZipFile jar;
+  jar.LoadFromFile(Path("out/Story.jar"));
+  EXPECT_GE(assembly::LookupArchiveEntry(jar, "res/1.png"), 0);
+  EXPECT_GE(assembly::LookupArchiveEntry(jar, "res/2.png"), 0);
+  EXPECT_LT(assembly::LookupArchiveEntry(jar, "res/3.png"), 0);
 }

@@ -10,21 +10,28 @@
 #include "localisation/langfile.h"
 #include "platform/ui/application.h"
 #include "platform/ui/combobox.h"
+#include "platform/ui/edit.h"
 #include "platform/ui/notebook.h"
 #include "platform/ui/page.h"
+#include "support/russianlocale.h"
+#include "support/filedialogtexts.h"
 #include "support/shippedlanguages.h"
 #include "support/tempdir.h"
 #include "support/windowlook.h"
+#include "support/withoutroot.h"
 
 #include "platform/ui/qtbridge.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <filesystem>
 #include <map>
 
 using shippedlanguages::TShippedFile;
+using testing_support::TDialogTexts;
+using testing_support::WhileFileDialogShows;
 using wizard::testing::BuilderWindowTest;
 namespace fs = std::filesystem;
 
@@ -168,7 +175,10 @@ int CompareCaptions(wizard::TForm1& form, const std::map<std::string, int>& ids,
       }
       const auto id = ids.find(c->Name() + (ids.contains(c->Name() + ".Caption") ? ".Caption" : ".Text"));
       if (id == ids.end()) continue;
-      EXPECT_EQ(c->GetText(), *section.TextOf(id->second)) << "page " << page << ", " << c->Name();
+      // An edit of texts in any script holds UTF-8: its property reads in the file's code page.
+      auto* edit = dynamic_cast<platform::TCustomEdit*>(c);
+      EXPECT_EQ(edit ? edit->PublishedText() : c->GetText(), *section.TextOf(id->second))
+          << "page " << page << ", " << c->Name();
       ++compared;
     }
   }
@@ -285,4 +295,155 @@ TEST_F(BuilderLanguages, HintsShowInTheLanguageOnEveryKindOfControl) {
   ASSERT_EQ(form_->Parts().FontBoxes[2]->ItemIndex(), 1);
   EXPECT_EQ(ShownHint(*form_, form_->Parts().FontBoxes[2]), path);
   EXPECT_EQ(ShownHint(*form_, form_->Parts().FontBoxes[3]), fixedSlot);
+}
+
+// A midlet that cannot be written into a read-only folder, in each language: the error box
+// speaks the language, title and text, with the folder's own letters and the C library's
+// reason (under the language's UTF-8 locale) whole. The same folder opened takes the midlet.
+TEST_F(BuilderLanguages, AWriteIntoAReadOnlyFolderIsRefusedInTheLanguage) {
+  const struct {
+    const TChoice& choice;
+    const char* locale;
+    const char* folder;
+    const char* title;
+    const char* before;  // the text before the JAR's path, and after it
+    const char* after;
+  } cases[] = {
+      {kChoices[0], "ru_RU", "Мои книги", "Ошибка", "Не удаётся записать файл «", "»: Отказано в доступе"},
+      {kChoices[1], "uk_UA", "Мої книжки", "Помилка", "Не вдається записати файл «", "»: Відмовлено у доступі"},
+      {kChoices[2], "sk_SK", "Moje knihy", "Chyba", "Súbor „", "“ sa nedá zapísať: Prístup odmietnutý"},
+  };
+  testing_support::OpenToOthers(dir_);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.choice.file);
+    testing_support::UserLocale locale(dir_, c.locale);
+    QW_REQUIRE_LOCALE(locale);
+    Ship();
+    Create();
+    form_->ShowForm();
+    (form_->Parts().*c.choice.button)->SetChecked(true);
+    Next();
+    ASSERT_EQ(localisation::LangManager().CurrentLanguageId(), c.choice.langId);
+    form_->Parts().rbFullVersion->SetChecked(true);
+    form_->Parts().cbPhoneModel->SetItemIndex(kNokia6230);
+    form_->FontsPage().Load(false);
+    form_->Parts().edMidletName->SetTextValue("Reader");
+
+    const std::string at = Path(c.folder) + "/";
+    testing_support::MakeReadOnlyFolder(at);
+    services_.messages.clear();
+    services_.ScriptDialog({at + "Reader.jad"});
+    {
+      const testing_support::WithoutRootRights nobody;
+      ASSERT_TRUE(nobody.Unprivileged());
+      Enter(wizard::pgBuild);
+    }
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_TRUE(services_.messages[0].utf8);
+    EXPECT_EQ(services_.messages[0].caption, c.title);
+    EXPECT_EQ(services_.messages[0].text, c.before + at + "Reader.jar" + c.after);
+    EXPECT_EQ(services_.messages[0].icon, platform::TMsgIcon::Error);
+    EXPECT_FALSE(fs::exists(at + "Reader.jar"));
+
+    fs::permissions(at, fs::perms::all);
+    services_.messages.clear();
+    services_.ScriptDialog({at + "Reader.jad"});
+    {
+      const testing_support::WithoutRootRights nobody;
+      Enter(wizard::pgBuild);
+    }
+    EXPECT_TRUE(services_.messages.empty());
+    EXPECT_TRUE(fs::exists(at + "Reader.jar"));
+  }
+}
+
+namespace {
+
+// Each shipped language: how the user chooses it, the book title the window starts with in
+// it, and the texts of Qt's Open and Save As dialogs as Qt's translation of the language
+// (Debian's qt6-translations-l10n) gives them.
+struct TLanguageRoad {
+  const char* file;
+  int langId;
+  platform::TRadioButton* wizard::TForm1Parts::*button;
+  std::u16string initialTitle;
+  TDialogTexts open, save;
+};
+const TLanguageRoad kRoads[] = {
+    {"russian.lng",
+     1049,
+     &wizard::TForm1Parts::RadioButton5,
+     u"Моя книга",
+     {u"Открыть", u"Перейти к:", u"&Имя файла:", u"Типы файлов:", u"&Открыть", u"Отмена"},
+     {u"Сохранить как", u"Перейти к:", u"&Имя файла:", u"Типы файлов:", u"&Сохранить", u"Отмена"}},
+    {"ukrainian.lng",
+     1058,
+     &wizard::TForm1Parts::RadioButton3,
+     u"Моя книжка",
+     {u"Відкрити", u"Перегляд в:", u"&Ім'я файлу:", u"Тип файлів:", u"&Відкрити", u"Скасувати"},
+     {u"Зберегти як", u"Перегляд в:", u"&Ім'я файлу:", u"Тип файлів:", u"&Зберегти", u"Скасувати"}},
+    {"slovak.lng",
+     1051,
+     &wizard::TForm1Parts::RadioButton2,
+     u"Moja kniha",
+     {u"Otvoriť", u"Hľadať v:", u"&Názov súboru:", u"Súbory typu:", u"&Otvoriť", u"Zrušiť"},
+     {u"Uložiť ako", u"Hľadať v:", u"&Názov súboru:", u"Súbory typu:", u"&Uložiť", u"Zrušiť"}},
+};
+
+class BuilderLanguageRoads : public BuilderLanguages {
+protected:
+  // The window in the road's language, chosen on the first page.
+  void CreateIn(const TLanguageRoad& road) {
+    Ship();
+    Create();
+    form_->ShowForm();
+    (form_->Parts().*road.button)->SetChecked(true);
+    Next();
+    ASSERT_EQ(localisation::LangManager().CurrentLanguageId(), road.langId);
+  }
+};
+
+}  // namespace
+
+// Qt's Open and Save As dialogs speak the interface language: the book files' Add button and
+// the build's save dialog.
+TEST_F(BuilderLanguageRoads, FileDialogsSpeakTheLanguage) {
+  for (const TLanguageRoad& road : kRoads) {
+    SCOPED_TRACE(road.file);
+    ASSERT_NO_FATAL_FAILURE(CreateIn(road));
+    form_->Parts().rbLiteVersion->SetChecked(true);
+    form_->ShowPage(wizard::pgEmbed);
+    EXPECT_EQ(WhileFileDialogShows([&] { form_->Parts().BitBtn4->Click(); }), road.open);
+    EXPECT_TRUE(form_->BookFiles().empty());
+    EXPECT_EQ(WhileFileDialogShows([&] { form_->Parts().SaveDialog->Execute(); }), road.save);
+    form_.reset();
+    localisation::FreeLangManager();
+  }
+}
+
+// Adding "Петушок.html" proposes its name and title in place of the language's initial ones;
+// Clear puts the language's own back, and the next file is proposed again.
+TEST_F(BuilderLanguageRoads, TitleIsProposedAndClearedInTheLanguage) {
+  const std::string cockerel = BookFile("Петушок.html");
+  const std::u16string cockerelTitle = u"Петушок";
+  for (const TLanguageRoad& road : kRoads) {
+    SCOPED_TRACE(road.file);
+    ASSERT_NO_FATAL_FAILURE(CreateIn(road));
+    auto& p = form_->Parts();
+    p.rbLiteVersion->SetChecked(true);
+    form_->ShowPage(wizard::pgEmbed);
+    EXPECT_EQ(p.edBookTitle->LineEdit()->text().toStdU16String(), road.initialTitle);
+    services_.ScriptDialog({cockerel});
+    p.BitBtn4->Click();
+    EXPECT_EQ(p.edBookTitle->LineEdit()->text().toStdU16String(), cockerelTitle);
+    EXPECT_EQ(p.edMidletName->Text(), "Petusok");
+    p.BitBtn3->Click();
+    EXPECT_EQ(p.edBookTitle->LineEdit()->text().toStdU16String(), road.initialTitle);
+    EXPECT_EQ(p.edMidletName->Text(), "MyMidlet");
+    services_.ScriptDialog({cockerel});
+    p.BitBtn4->Click();
+    EXPECT_EQ(p.edBookTitle->LineEdit()->text().toStdU16String(), cockerelTitle);
+    form_.reset();
+    localisation::FreeLangManager();
+  }
 }

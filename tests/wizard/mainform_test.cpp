@@ -5,6 +5,10 @@
 #include "platform/ui/radiobutton.h"
 #include "wizard/pagerules.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -592,6 +596,26 @@ TEST_F(WizardWindow, HelpLinksShowBalloons) {
   EXPECT_EQ(b->Title(), "[?]");
   EXPECT_EQ(b->Text(), "The reader normally reopens the book at the last place after a crash; this switches that off.");
   EXPECT_EQ(b->IconName(), "INFO");
+}
+
+// A question's balloon belongs to its page: it closes when the page changes, also when the
+// change does not come from a mouse press.
+TEST_F(WizardWindow, HelpBalloonsCloseWhenThePageChanges) {
+  Create();
+  form_->ShowForm();
+  Next();
+  ASSERT_EQ(Page(), pgWelcome);
+  form_->Parts().UrlLabels[9]->Click();
+  controls::THintBalloon* b = form_->Parts().HintBalloonControl1->LastBalloon();
+  ASSERT_NE(b, nullptr);
+  QPointer<QWidget> window = b->Window();
+  EXPECT_TRUE(window->isVisible());
+  Next();
+  EXPECT_EQ(Page(), pgFullOrLite);
+  EXPECT_FALSE(window->isVisible());
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_TRUE(window.isNull());
+  EXPECT_EQ(form_->Parts().HintBalloonControl1->LastBalloon(), nullptr);
 }
 
 TEST_F(WizardWindow, WizardLanguageSwitchesOnTheWelcomePage) {

@@ -132,3 +132,32 @@ TEST_F(WizardMessages, CustomFontSlotShowsItsPathWhole) {
     EXPECT_EQ(form_->Parts().FontBoxes[2]->Hint(), path);
   }
 }
+
+// The English interface under a Russian UTF-8 locale: a UTF-8 book in a Cyrillic folder with
+// letters the Cyrillic code page lacks is warned about with the folder whole, as every other
+// message of the build names its paths.
+TEST_F(WizardMessages, TheUtf8BookWarningNamesACyrillicFolderWhole) {
+  testing_support::RussianLocale russian(dir_);
+  QW_REQUIRE_RUSSIAN_LOCALE(russian);
+  Create();
+  form_->Parts().rbLiteVersion->SetChecked(true);
+  form_->Parts().cbPhoneModel->SetItemIndex(kNokia6230);
+  form_->Parts().spJARLimit->SetValue(128);
+  form_->Parts().cbKeysConfig->SetItemIndex(8);
+  form_->Parts().rbilRussian->SetChecked(true);  // the reader's Cyrillic fonts: the book in 1251
+  const std::string book = WriteFile("Сказки/Ёлка.txt", "Жили-были \xCE\xB1, \xCE\xB2 и \xCE\xB3.\r\n");
+  form_->Parts().lbTextFiles->Items()->Clear();
+  form_->Parts().lbTextFiles->Items()->Add(book);
+  form_->Parts().edMidletName->SetTextValue("Tale");
+  form_->FontsPage().Load(false);
+  fs::create_directories(Path("out"));
+  services_.messages.clear();
+  services_.ScriptDialog({Path("out/Tale.jad")});
+  Enter(pgBuild);
+  ASSERT_EQ(services_.messages.size(), 1u);
+  EXPECT_EQ(Shown(services_.messages[0]),
+            QString::fromUtf8("The book file \"" + book +
+                              "\" holds 3 characters that code page 1251 lacks; they were stored as \"?\"."));
+  EXPECT_EQ(services_.messages[0].caption, "Warning");
+  EXPECT_TRUE(fs::exists(Path("out/Tale.jar")));
+}

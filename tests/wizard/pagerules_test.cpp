@@ -204,12 +204,28 @@ TEST(Checks, MidletName) {
   EXPECT_EQ(localisation::TrimBlanks("\t x \r\n"), "x");
 }
 
+// Titles are UTF-8 in any script; the length counts UTF-16 code units, as the edit does.
 TEST(Checks, BookTitle) {
-  EXPECT_TRUE(IsValidBookTitle("War and Peace!"));
-  EXPECT_TRUE(IsValidBookTitle("\xC2\xEE\xE9\xED\xE0 \xE8 \xEC\xE8\xF0"));
-  EXPECT_TRUE(IsValidBookTitle("1234567890123456"));
-  EXPECT_FALSE(IsValidBookTitle("12345678901234567"));
-  EXPECT_FALSE(IsValidBookTitle(""));
+  const std::string zhe = "\xD0\xB6";  // ж: two bytes, one unit
+  std::string sixteen, seventeen;
+  for (int i = 0; i < 16; ++i) sixteen += zhe;
+  seventeen = sixteen + zhe;
+  struct Case {
+    std::string text;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"War and Peace!", true},
+      {"\xD0\x92\xD0\xBE\xD0\xB9\xD0\xBD\xD0\xB0 \xD0\xB8 \xD0\xBC\xD0\xB8\xD1\x80", true},  // Война и мир
+      {"1234567890123456", true},
+      {"12345678901234567", false},
+      {sixteen, true},  // 32 bytes
+      {seventeen, false},
+      {"12345678901234\xF0\x9F\x93\x96", true},    // 14 units and an emoji of two
+      {"123456789012345\xF0\x9F\x93\x96", false},  // 17 units
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsValidBookTitle(c.text), c.valid) << c.text;
 }
 
 TEST(Checks, HelpContextsAndSmallTables) {

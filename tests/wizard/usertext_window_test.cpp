@@ -1,6 +1,6 @@
 // The user's text between the builder window and the engine: typed in the process code page
-// whatever the interface language, refused where the code page cannot hold it, and paths shown
-// as the file system writes them.
+// whatever the interface language, refused where the code page cannot hold it, titles in any
+// script, and paths shown as the file system writes them.
 #include "builderwindow_support.h"
 
 #include "assembly/archivecopy.h"
@@ -11,14 +11,18 @@
 #include "platform/ui/control.h"
 #include "platform/ui/edit.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+#include <algorithm>
 #include <filesystem>
+#include <random>
 
 using namespace wizard;
 using wizard::testing::BuilderWindowTest;
@@ -156,14 +160,18 @@ TEST_F(UserText, TypedLettersReachTheMidletInTheProcessCodePage) {
     CreateWithCodePage(c.cp);
     auto& p = form_->Parts();
     TypeIntoEveryBox(c);
-    EXPECT_EQ(p.edBookTitle->Text(), c.bytes);
+    EXPECT_EQ(p.edBookTitle->Text(), Q(c.typed).toStdString());  // titles are kept in UTF-8
     EXPECT_EQ(p.edBookTitle->LineEdit()->text(), Q(c.typed));
 
-    // A letter the code page cannot hold is refused with a beep, in an edit and in a memo.
+    // A letter the code page cannot hold is refused with a beep, in an edit and in a memo, but
+    // not in a title.
     const int beeps = services_.beeps;
     Type(p.edVendor, c.foreign);
     Type(p.mmIntroText, c.foreign);
+    Type(p.edTitleLine2, c.foreign);
     EXPECT_EQ(services_.beeps, beeps + 2);
+    EXPECT_EQ(p.edTitleLine2->LineEdit()->text(), Q(u"2 " + c.typed + c.foreign));
+    Retype(p.edTitleLine2, u"2 " + c.typed);
     EXPECT_EQ(p.edVendor->Text(), c.bytes);
     EXPECT_EQ(p.edVendor->LineEdit()->text(), Q(c.typed));
     EXPECT_EQ(static_cast<QPlainTextEdit*>(p.mmIntroText->Widget())->toPlainText(), Q(c.typed));
@@ -200,7 +208,7 @@ TEST_F(UserText, NamesFromCyrillicFilesAreShownAsWritten) {
     int cp;
     std::u16string shownTitle;
   };
-  const Case cases[] = {{1251, title}, {1252, u"MyBook"}};
+  const Case cases[] = {{1251, title}, {1252, title}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cp);
     CreateWithCodePage(c.cp);
@@ -208,7 +216,8 @@ TEST_F(UserText, NamesFromCyrillicFilesAreShownAsWritten) {
     services_.ScriptDialog({book});
     form_->Parts().BitBtn4->Click();
     EXPECT_EQ(form_->Parts().edBookTitle->LineEdit()->text(), Q(c.shownTitle));
-    EXPECT_FALSE(form_->Parts().edBookTitle->Text().find('?') != std::string::npos);
+    EXPECT_EQ(form_->Parts().edBookTitle->Text(),
+              "\xD0\x92\xD0\xBE\xD0\xB9\xD0\xBD\xD0\xB0 \xD0\xB8 \xD0\xBC\xD0\xB8\xD1\x80");
     QListWidget* list = form_->Parts().lbTextFiles->List();
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(),
@@ -252,6 +261,110 @@ TEST_F(UserText, PathsInShownTextsReadAsTheFileSystemWritesThem) {
   EXPECT_EQ(form_->Parts().FontBoxes[2]->Combo()->itemText(1),
             "Custom... (" + QString::fromStdU16String(fs::path(font).u16string()) + ")");
   EXPECT_EQ(form_->FontsPage().CustomFontFile(2), font);
+}
+
+namespace {
+
+const std::u16string kFisherman = u"Рыбак и рыбка";
+const std::string kTales = "Сказки";
+
+// What Python's zipfile reads in a JAR's manifest: its MIDlet-Jar-URL, and whether that URL,
+// decoded, names the JAR file itself.
+std::string ManifestUrlAsPythonReadsIt(const std::string& jar) {
+  const std::string script =
+      "import os,sys,urllib.parse,zipfile\n"
+      "m=zipfile.ZipFile(sys.argv[1]).read('META-INF/MANIFEST.MF').decode('ascii')\n"
+      "u=[l.split(': ',1)[1] for l in m.splitlines() if l.startswith('MIDlet-Jar-URL: ')][0]\n"
+      "print(u, urllib.parse.unquote(u)==os.path.basename(sys.argv[1]))\n";
+  std::string out;
+  const int status = testing_support::RunCommand(
+      "python3 -c " + testing_support::ShellQuote(script) + " " + testing_support::ShellQuote(jar), &out);
+  return status == 0 ? out : "python3 failed: " + out;
+}
+
+}  // namespace
+
+// Under an English locale a Russian title is pasted into the book title: it stays whole, is
+// accepted, and reaches res/config.txt as UTF-16 letters and the JAD as Latin letters. The JAD
+// is saved as "Сказки": the midlets' JAR URLs are ASCII, in the JADs and in the manifests.
+TEST_F(UserText, APastedTitleInAnotherScriptReachesTheMidlets) {
+  QW_REQUIRE_TOOL("python3");
+  CreateWithCodePage(1252);
+  auto& p = form_->Parts();
+  p.rbLiteVersion->SetChecked(true);
+  p.cbPhoneModel->SetItemIndex(kNokia6230);
+  p.spJARLimit->SetValue(64);
+  std::mt19937 rng(3);
+  std::string noise(90000, ' ');
+  for (char& ch : noise) ch = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ."[rng() % 64];
+  p.lbTextFiles->Items()->Add(WriteFile("books/Book.txt", noise));
+  form_->FontsPage().Load(false);
+
+  QGuiApplication::clipboard()->setText(Q(kFisherman));
+  p.edBookTitle->LineEdit()->selectAll();
+  p.edBookTitle->Widget()->setFocus();
+  QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+  QCoreApplication::sendEvent(p.edBookTitle->Widget(), &paste);
+  EXPECT_EQ(p.edBookTitle->LineEdit()->text(), Q(kFisherman));
+  EXPECT_EQ(services_.beeps, 0);
+  form_->ShowPage(pgMidletName);
+  Next();
+  EXPECT_NE(Page(), pgMidletName);
+  EXPECT_TRUE(services_.messages.empty());
+
+  fs::create_directories(dir_ / "out");
+  services_.ScriptDialog({Path("out/" + kTales + ".jad")});
+  ASSERT_TRUE(form_->StartBuild());
+  for (const auto& m : services_.messages) ADD_FAILURE() << m.caption << ": " << m.text;
+  for (const char* nn : {"01", "02"}) {
+    SCOPED_TRACE(nn);
+    const std::string base = Path("out/" + kTales + nn);
+    const std::string jad = testing_support::ReadFile(base + ".jad");
+    EXPECT_EQ(LineOf(jad, "BookTitle:"), "BookTitle: Rybakirybka");
+    const std::string url = "%D0%A1%D0%BA%D0%B0%D0%B7%D0%BA%D0%B8" + std::string(nn) + ".jar";
+    EXPECT_EQ(LineOf(jad, "MIDlet-Jar-URL:"), "MIDlet-Jar-URL: " + url);
+    EXPECT_TRUE(std::all_of(jad.begin(), jad.end(), [](char ch) { return static_cast<unsigned char>(ch) < 128; }));
+    EXPECT_EQ(ManifestUrlAsPythonReadsIt(base + ".jar"), url + " True\n");
+    assembly::TZipFile jar;
+    jar.LoadFromFile(base + ".jar");
+    EXPECT_EQ(LineOf(jar.ReadEntryData(assembly::LookupArchiveEntry(jar, "res/config.txt")), "BookTitle: "),
+              "BookTitle: AECAAEELAEDBAEDAAEDKAACAAEDIAACAAEEAAEELAEDBAEDKAEDA");
+  }
+  EXPECT_FALSE(fs::exists(Path("out/" + kTales + "03.jad")));
+}
+
+// A title line in another script survives the settings file and a restart under an English
+// locale; files that hold titles in the process code page read as before, and a title the
+// code page holds is still written in it.
+TEST_F(UserText, TitlesInAnotherScriptSurviveARestart) {
+  const std::string fishermanUtf8 = "Рыбак";
+  struct Case {
+    int cp;
+    std::string typed;   // UTF-8
+    std::string stored;  // the settings file's value
+  };
+  const Case cases[] = {
+      {1252, fishermanUtf8, "\xEF\xBB\xBF" + fishermanUtf8},  // UTF-8 behind a byte order mark
+      {1251, fishermanUtf8, "\xD0\xFB\xE1\xE0\xEA"},          // the letters of 1251
+      {1252, "Caf\xC3\xA9", "Caf\xE9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    fs::remove(IniPath());
+    CreateWithCodePage(c.cp);
+    form_->Parts().rbLiteVersion->SetChecked(true);
+    form_->ShowPage(pgAdvancedOptions);
+    form_->Parts().edTitleLine1->SetTextValue(c.typed);
+    ASSERT_TRUE(form_->SaveSettings());
+    EXPECT_NE(IniText().find("\r\nedTitleLine1=" + c.stored + "\r\n"), std::string::npos) << IniText();
+    form_.reset();
+
+    CreateWithCodePage(c.cp);
+    form_->Parts().rbLiteVersion->SetChecked(true);
+    Enter(pgAdvancedOptions);
+    EXPECT_EQ(form_->Parts().edTitleLine1->Text(), c.typed);
+    form_.reset();
+  }
 }
 
 // A Russian reader's UTF-8 books under an English locale: the books reach the phone in the

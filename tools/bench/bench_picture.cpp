@@ -1,25 +1,34 @@
-// Times the picture conversion of large photos (64 colours, Floyd-Steinberg, shrunk to a phone
-// screen) against ImageMagick's convert doing a box-filter resize to the same size with 64
-// colours and Floyd-Steinberg, on the same files in the same run.
+// Times the conversion of large photos as a book build converts them (64 colours,
+// Floyd-Steinberg, shrunk to 240 x 320) against decoding alone (libjpeg or libpng called
+// directly, every row read and dropped) and against ImageMagick's `convert -resize 240x320`,
+// on the same files in the same run. Each conversion also runs once in a process of its own,
+// whose peak memory is given beside ImageMagick's.
 //
-//   bench_picture [picture files...]   (without files, photos are made with ImageMagick)
-#include "assembly/colorreduce.h"
-#include "assembly/downsample.h"
+//   bench_picture [picture files...]   (without files, photos of 12, 48 and 108 megapixels
+//                                       and a 48-megapixel PNG are made in a temporary folder)
 #include "assembly/picture.h"
-#include "assembly/pictureformats.h"
 #include "localisation/langmanager.h"
-#include "platform/imaging/picturedecoder.h"
-#include "platform/imaging/png.h"
 
+#include <jpeglib.h>
+#include <png.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -43,160 +52,249 @@ std::string ReadFile(const std::string& path) {
   return s.str();
 }
 
-std::string Magick() {
-  return std::filesystem::exists("/usr/bin/convert") ? "/usr/bin/convert" : "convert";
-}
-
-bool Shell(const std::string& cmd) { return std::system(cmd.c_str()) == 0; }
+std::string Magick() { return fs::exists("/usr/bin/convert") ? "/usr/bin/convert" : "convert"; }
 
 constexpr int kMaxW = 240, kMaxH = 320, kRuns = 3;
 
-// Photos made with ImageMagick in dir, kept there for the next run; false when one cannot be made.
-bool MakePhotos(const std::filesystem::path& dir, std::vector<std::string>& files) {
-  std::printf("making photos with ImageMagick in %s\n", dir.c_str());
+// A photo-like row: smooth colour fields, edges and grain, so that the files cost what a
+// camera's cost to decode.
+void PhotoRow(int w, int h, int y, std::vector<unsigned char>& rgb) {
+  std::uint32_t seed = static_cast<std::uint32_t>(y) * 2654435761u + 1;
+  const double fy = static_cast<double>(y) / h;
+  for (int x = 0; x < w; ++x) {
+    const double fx = static_cast<double>(x) / w;
+    seed = seed * 1664525u + 1013904223u;
+    const int grain = static_cast<int>(seed >> 28) - 8;
+    const double a = std::sin(fx * 17.0 + fy * 5.0), b = std::cos(fx * 4.0 - fy * 23.0);
+    const int edge = ((x / 97 + y / 89) % 7 == 0) ? 40 : 0;
+    const int v[3] = {static_cast<int>(128 + 90 * a + 30 * b) + grain + edge,
+                      static_cast<int>(110 + 60 * b + 50 * fy * a) + grain,
+                      static_cast<int>(90 + 80 * fx - 40 * a * b) + grain - edge};
+    for (int c = 0; c < 3; ++c)
+      rgb[static_cast<std::size_t>(x) * 3 + static_cast<std::size_t>(c)] =
+          static_cast<unsigned char>(std::clamp(v[c], 0, 255));
+  }
+}
+
+bool MakeJpeg(const std::string& path, int w, int h, bool progressive) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return false;
+  jpeg_compress_struct c;
+  jpeg_error_mgr err;
+  c.err = jpeg_std_error(&err);
+  jpeg_create_compress(&c);
+  jpeg_stdio_dest(&c, f);
+  c.image_width = static_cast<JDIMENSION>(w);
+  c.image_height = static_cast<JDIMENSION>(h);
+  c.input_components = 3;
+  c.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&c);
+  jpeg_set_quality(&c, 90, TRUE);
+  if (progressive) jpeg_simple_progression(&c);
+  jpeg_start_compress(&c, TRUE);
+  std::vector<unsigned char> row(static_cast<std::size_t>(w) * 3);
+  for (int y = 0; y < h; ++y) {
+    PhotoRow(w, h, y, row);
+    JSAMPROW r = row.data();
+    jpeg_write_scanlines(&c, &r, 1);
+  }
+  jpeg_finish_compress(&c);
+  jpeg_destroy_compress(&c);
+  return std::fclose(f) == 0;
+}
+
+bool MakePng(const std::string& path, int w, int h) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return false;
+  png_structp p = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop i = png_create_info_struct(p);
+  if (setjmp(png_jmpbuf(p))) std::abort();
+  png_init_io(p, f);
+  png_set_compression_level(p, 3);
+  png_set_IHDR(p, i, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(p, i);
+  std::vector<unsigned char> row(static_cast<std::size_t>(w) * 3);
+  for (int y = 0; y < h; ++y) {
+    PhotoRow(w, h, y, row);
+    png_write_row(p, row.data());
+  }
+  png_write_end(p, nullptr);
+  png_destroy_write_struct(&p, &i);
+  return std::fclose(f) == 0;
+}
+
+// Photos made in dir, kept there for the next run; false when one cannot be made.
+bool MakePhotos(const fs::path& dir, std::vector<std::string>& files) {
   struct Make {
     const char* Name;
-    const char* Args;
+    int Width, Height;
+    bool Png, Progressive;
   };
   const Make makes[] = {
-      {"plasma_4000x3000.jpg", "-seed 1 -size 4000x3000 plasma:fractal -blur 0x1 -quality 90"},
-      {"rose_3000x2000.jpg", "rose: -resize 3000x2000! -attenuate 0.4 +noise Gaussian -quality 90"},
-      {"plasma_2000x2500.png", "-seed 2 -size 2000x2500 plasma:fractal"},
-      {"noise_3000x2000.jpg", "-seed 3 -size 3000x2000 xc: +noise Random -blur 0x3 -quality 90"},
+      {"photo_12mp.jpg", 4000, 3000, false, false},
+      {"photo_48mp.jpg", 8000, 6000, false, false},
+      {"photo_108mp.jpg", 12000, 9000, false, false},
+      {"photo_48mp.png", 8000, 6000, true, false},
+      {"photo_48mp_progressive.jpg", 8000, 6000, false, true},
   };
   for (const Make& m : makes) {
     const std::string path = (dir / m.Name).string();
-    if (!std::filesystem::exists(path) && !Shell(Magick() + " " + m.Args + " '" + path + "'")) {
-      std::fprintf(stderr, "could not make %s\n", path.c_str());
-      return false;
+    if (!fs::exists(path)) {
+      std::printf("making %s\n", path.c_str());
+      std::fflush(stdout);
+      const bool made = m.Png ? MakePng(path, m.Width, m.Height) : MakeJpeg(path, m.Width, m.Height, m.Progressive);
+      if (!made) {
+        std::fprintf(stderr, "could not make %s\n", path.c_str());
+        return false;
+      }
     }
     files.push_back(path);
   }
   return true;
 }
 
-// Whole conversion, best of a few runs; false when it fails.
-bool TimeConversion(const std::string& file, std::string& png, double& seconds) {
+assembly::TImageConversionParameters BookSettings() {
   assembly::TImageConversionParameters params;
   params.Colors = 3;  // 64 colours
   params.Dithering = 1;
   params.MaxWidth = kMaxW;
   params.MaxHeight = kMaxH;
+  return params;
+}
+
+bool Convert(const std::string& file, std::string& png) {
   QuietHost host;
-  seconds = 1e9;
-  for (int r = 0; r < kRuns; ++r) {
-    png.clear();
-    const auto t = Clock::now();
-    if (!assembly::ConvertImage(file, png, params, host)) {
-      std::fprintf(stderr, "conversion failed: %s\n", file.c_str());
-      return false;
-    }
-    seconds = std::min(seconds, Seconds(t));
+  try {
+    return assembly::ConvertImage(file, png, BookSettings(), host);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s\n", file.c_str(), e.what());
+    return false;
   }
+}
+
+// Best of a few runs of `run`; a negative figure when it fails.
+double Best(const std::function<bool()>& run) {
+  double best = 1e9;
+  for (int r = 0; r < kRuns; ++r) {
+    const auto t = Clock::now();
+    if (!run()) return -1;
+    best = std::min(best, Seconds(t));
+  }
+  return best;
+}
+
+// libjpeg alone: every row decoded into one buffer, as RGB.
+bool DecodeJpeg(const std::string& data) {
+  jpeg_decompress_struct c;
+  jpeg_error_mgr err;
+  c.err = jpeg_std_error(&err);
+  jpeg_create_decompress(&c);
+  jpeg_mem_src(&c, reinterpret_cast<const unsigned char*>(data.data()), static_cast<unsigned long>(data.size()));
+  jpeg_read_header(&c, TRUE);
+  jpeg_start_decompress(&c);
+  std::vector<unsigned char> row(static_cast<std::size_t>(c.output_width) *
+                                 static_cast<std::size_t>(c.output_components));
+  JSAMPROW r = row.data();
+  while (c.output_scanline < c.output_height) jpeg_read_scanlines(&c, &r, 1);
+  jpeg_finish_decompress(&c);
+  jpeg_destroy_decompress(&c);
   return true;
 }
 
-// Stage by stage, once, to the size of the whole conversion's result.
-struct Stages {
-  platform::Bitmap Picture;
-  double Decode = 0, Scale = 0, Reduce = 0, Encode = 0;
+// libpng alone: every row read into one buffer, 8 bits a channel.
+bool DecodePng(const std::string& data) {
+  struct Source {
+    const std::string* Data;
+    std::size_t Pos;
+  } src{&data, 8};
+  png_structp p = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop i = png_create_info_struct(p);
+  if (setjmp(png_jmpbuf(p))) {
+    png_destroy_read_struct(&p, &i, nullptr);
+    return false;
+  }
+  png_set_read_fn(p, &src, [](png_structp png, png_bytep out, png_size_t n) {
+    auto* s = static_cast<Source*>(png_get_io_ptr(png));
+    if (n > s->Data->size() - s->Pos) png_error(png, "end of file");
+    std::copy_n(s->Data->data() + s->Pos, n, reinterpret_cast<char*>(out));
+    s->Pos += n;
+  });
+  png_set_sig_bytes(p, 8);
+  png_read_info(p, i);
+  png_set_expand(p);
+  png_set_scale_16(p);
+  const int passes = png_set_interlace_handling(p);
+  png_read_update_info(p, i);
+  std::vector<unsigned char> row(png_get_rowbytes(p, i));
+  for (int pass = 0; pass < passes; ++pass)
+    for (png_uint_32 y = 0; y < png_get_image_height(p, i); ++y) png_read_row(p, row.data(), nullptr);
+  png_read_end(p, nullptr);
+  png_destroy_read_struct(&p, &i, nullptr);
+  return true;
+}
+
+bool IsPng(const std::string& file) {
+  std::string ext = fs::path(file).extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext == ".png";
+}
+
+// Runs `work` in a child process; its wall time is not counted, its peak memory in MB is
+// returned (-1 when it failed).
+long PeakOfChild(const std::function<bool()>& work) {
+  std::fflush(stdout);
+  const pid_t pid = fork();
+  if (pid == 0) _exit(work() ? 0 : 1);
+  int status = 0;
+  struct rusage usage {};
+  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return usage.ru_maxrss / 1024;
+}
+
+struct Figures {
+  double Ours = -1, Decode = -1, Magick = -1;
+  long OursMb = -1, MagickMb = -1;
 };
 
-// The decoder of the file's format (by its ending, as the book build tells them).
-platform::Bitmap Decode(const std::string& file, const std::string& data) {
-  const assembly::TPictureFormat* format = assembly::PictureFormatOf(file);
-  if (format == nullptr) throw std::runtime_error("not a picture file");
-  return format->Decoder.Decode(data);
-}
-
-Stages TimeStages(const std::string& file, const std::string& data, const platform::Bitmap& result) {
-  Stages s;
-  auto t = Clock::now();
-  s.Picture = Decode(file, data);
-  s.Decode = Seconds(t);
-  t = Clock::now();
-  platform::Bitmap scaled(result.Width(), result.Height(), platform::PixelFormat::pf24bit);
-  assembly::DownsampleBitmap(s.Picture, scaled);
-  s.Scale = Seconds(t);
-  t = Clock::now();
-  const platform::Bitmap reduced = assembly::ReducePictureColors(scaled, 7, 1, 6);
-  s.Reduce = Seconds(t);
-  t = Clock::now();
-  const std::string encoded = platform::EncodePalettePng(reduced);
-  s.Encode = Seconds(t);
-  return s;
-}
-
-// ImageMagick on the same file to the same size, best of a few runs; false when it fails.
-bool TimeImageMagick(const std::string& file, const std::filesystem::path& dir, const platform::Bitmap& result,
-                     double& seconds) {
+Figures Measure(const std::string& file, const fs::path& dir) {
+  Figures f;
+  std::string png;
+  f.Ours = Best([&] { return Convert(file, png); });
+  f.OursMb = PeakOfChild([&] { return Convert(file, png); });
+  const std::string data = ReadFile(file);
+  f.Decode = Best([&] { return IsPng(file) ? DecodePng(data) : DecodeJpeg(data); });
   const std::string out = (dir / "convert_out.png").string();
-  const std::string cmd = Magick() + " '" + file + "' -filter Box -resize " + std::to_string(result.Width()) + "x" +
-                          std::to_string(result.Height()) + "! -dither FloydSteinberg -colors 64 'PNG8:" + out + "'";
-  seconds = 1e9;
-  for (int r = 0; r < kRuns; ++r) {
-    const auto tc = Clock::now();
-    if (!Shell(cmd)) {
-      std::fprintf(stderr, "convert failed: %s\n", cmd.c_str());
-      return false;
-    }
-    seconds = std::min(seconds, Seconds(tc));
-  }
-  return true;
-}
-
-// Without shrinking, the colour reduction of the whole photo (octree and nearest-colour
-// search of every dithered pixel), as a line of the report.
-std::string TimeFullSize(const std::string& file, const platform::Bitmap& picture) {
-  auto t = Clock::now();
-  const platform::Palette palette = assembly::BuildOctreePalette(picture, 64, false);
-  const double octree = Seconds(t);
-  t = Clock::now();
-  const platform::Bitmap full = assembly::ReducePictureColors(picture, 9, 1, 8, &palette);
-  const double dither = Seconds(t);
-  return "  " + std::filesystem::path(file).filename().string() + ": octree " + std::to_string(octree) +
-         " s, Floyd-Steinberg with nearest-colour search " + std::to_string(dither) + " s (" +
-         std::to_string(dither * 1e9 / (static_cast<double>(picture.Width()) * picture.Height())) + " ns per pixel)\n";
+  const std::string cmd =
+      Magick() + " '" + file + "' -resize " + std::to_string(kMaxW) + "x" + std::to_string(kMaxH) + " '" + out + "'";
+  f.Magick = Best([&] { return std::system(cmd.c_str()) == 0; });
+  f.MagickMb = PeakOfChild([&] { return std::system(cmd.c_str()) == 0; });
+  return f;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> files(argv + 1, argv + argc);
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qw_bench_picture";
-  std::filesystem::create_directories(dir);
+  const fs::path dir = fs::temp_directory_path() / "qw_bench_picture";
+  fs::create_directories(dir);
   if (files.empty() && !MakePhotos(dir, files)) return 1;
 
-  std::printf("%-24s %11s %9s | %7s %7s %7s %7s | %9s %7s\n", "picture", "size", "ours s", "decode", "scale",
-              "reduce", "png", "convert s", "ratio");
-  double oursTotal = 0, theirsTotal = 0;
-  std::string fullLines;
+  std::printf("%-28s %8s | %8s %7s | %8s %6s | %9s %7s %6s\n", "picture", "MB", "ours s", "peak MB", "decode s",
+              "ratio", "convert s", "peak MB", "ratio");
   for (const std::string& file : files) {
-    const std::string data = ReadFile(file);
-    double ours = 0;
-    std::string png;
-    if (!TimeConversion(file, png, ours)) return 1;
-    const platform::Bitmap result = platform::TPngDecoder().Decode(png);
-    Stages st;
-    try {
-      st = TimeStages(file, data, result);
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "cannot decode %s: %s\n", file.c_str(), e.what());
-      return 1;
-    }
-    double theirs = 0;
-    if (!TimeImageMagick(file, dir, result, theirs)) return 1;
-    fullLines += TimeFullSize(file, st.Picture);
-    oursTotal += ours;
-    theirsTotal += theirs;
-    const std::string size = std::to_string(st.Picture.Width()) + "x" + std::to_string(st.Picture.Height());
-    std::printf("%-24s %11s %9.3f | %7.3f %7.3f %7.3f %7.3f | %9.3f %7.2f\n",
-                std::filesystem::path(file).filename().c_str(), size.c_str(), ours, st.Decode, st.Scale, st.Reduce,
-                st.Encode, theirs, ours / theirs);
+    const Figures f = Measure(file, dir);
+    const auto ratio = [](double a, double b) { return a > 0 && b > 0 ? a / b : -1.0; };
+    std::printf("%-28s %8.1f | %8.3f %7ld | %8.3f %6.2f | %9.3f %7ld %6.2f\n", fs::path(file).filename().c_str(),
+                static_cast<double>(fs::file_size(file)) / 1e6, f.Ours, f.OursMb, f.Decode, ratio(f.Ours, f.Decode),
+                f.Magick, f.MagickMb, ratio(f.Ours, f.Magick));
+    std::fflush(stdout);
   }
-  std::printf("total: ours %.3f s, convert %.3f s, ratio ours/convert %.2f (%d pictures, best of %d runs, %dx%d, "
-              "64 colours, Floyd-Steinberg)\n",
-              oursTotal, theirsTotal, oursTotal / theirsTotal, static_cast<int>(files.size()), kRuns, kMaxW, kMaxH);
-  std::printf("64 colours at full size:\n%s", fullLines.c_str());
+  std::printf(
+      "ours: the conversion, %dx%d, 64 colours, Floyd-Steinberg; decode: the library alone; convert: "
+      "ImageMagick -resize %dx%d; best of %d runs, peaks of one run in a process of its own; a figure of -1 "
+      "failed\n",
+      kMaxW, kMaxH, kMaxW, kMaxH, kRuns);
   return 0;
 }

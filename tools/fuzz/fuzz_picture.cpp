@@ -35,8 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   std::string png;
   try {
     if (!assembly::ConvertImageData(name, data, png, params, host)) return 0;
+  } catch (const assembly::EPictureEndsBuild&) {
+    return 0;  // a PNG picture that cannot be decoded ends the build
   } catch (const platform::EImageError&) {
-    return 0;  // a PNG picture that cannot be decoded: the decoder's error ends the build
+    return 0;  // not enough memory for the picture ends the build too
   }
   // What we wrote must decode again.
   const platform::Bitmap back = platform::TPngDecoder().Decode(png);

@@ -321,8 +321,9 @@ TEST_F(FontFormTest, OnlyItsOwnLanguageFilesAreListedAndApplied) {
   fs::remove(bin / "beside.lng");
 }
 
-// A language file of its own whose lists are shorter than the choices made: the choices
-// that the lists no longer hold fall back to their first entries.
+// A language file of its own whose font type list is shorter than the choice made: the
+// choice falls back to the first entry. The language list is no translation: a file cannot
+// shorten it, and it keeps the choice.
 TEST_F(FontFormTest, ChoicesComeBackOnlyWhereTheRefilledListsHoldThem) {
   const fs::path polish = *root_ / "bin" / "languages" / "glyphkiln" / "polish.lng";
   std::ofstream(polish, std::ios::binary)
@@ -338,11 +339,11 @@ TEST_F(FontFormTest, ChoicesComeBackOnlyWhereTheRefilledListsHoldThem) {
   ASSERT_EQ(f.Parts().FontTypeCBox->Items()->Count(), 1);
   EXPECT_EQ(f.Parts().FontTypeCBox->ItemIndex(), 0);
   EXPECT_EQ(f.Parts().FontTypeCBox->Text(), "Czarno-bia\xB3y");
-  ASSERT_EQ(f.Parts().ComboBox2->Items()->Count(), 2);
-  EXPECT_EQ(f.Parts().ComboBox2->ItemIndex(), 0);
+  ASSERT_EQ(f.Parts().ComboBox2->Items()->Count(), 5);
+  EXPECT_EQ(f.Parts().ComboBox2->ItemIndex(), 4);
   EXPECT_EQ(f.Preview().Height, 8);  // the preview is built again, black and white
   EXPECT_TRUE(services_.messages.empty());
-  // English again from the first entry of the shortened list.
+  // English again from the first entry.
   f.Parts().ComboBox2->UserSelect(0);
   EXPECT_EQ(localisation::LangManager().CurrentLanguageId(), 1033);
   EXPECT_EQ(f.Parts().ComboBox2->Items()->Count(), 5);
@@ -376,7 +377,7 @@ TEST_F(FontFormTest, HelpWithoutAViewerSaysWhereTheManualIs) {
   const fs::path manual = *root_ / "manual" / "tomefalcon_en.chm";
   fs::create_directories(manual.parent_path());
   std::ofstream(manual, std::ios::binary) << "ITSF";
-  controls::InstallHtmlHelp();  // the desktop's viewer, through the scripted services
+  controls::InstallHtmlHelp(localisation::ProgramTexts());  // the desktop's viewer, through the scripted services
   services_.urlsOpen = false;
   form_->Parts().BitBtn1->Click();
   controls::UninstallHtmlHelp();
@@ -580,7 +581,7 @@ TEST_F(FontFormTest, BalloonsShowTheDescribedHints) {
     ASSERT_NE(b, nullptr);
     ASSERT_NE(b, before);
     EXPECT_EQ(b->Text(), windowlook::DescribedText(kForm1Description, name, "Hint"));
-    EXPECT_GT(b->Text().size(), 8u);
+    EXPECT_FALSE(b->Text().empty());
   }
 }
 

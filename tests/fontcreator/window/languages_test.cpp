@@ -10,10 +10,14 @@
 #include "platform/system/uilanguage.h"
 #include "platform/ui/application.h"
 #include "support/fakeservices.h"
+#include "support/russianlocale.h"
+#include "support/filedialogtexts.h"
 #include "support/shippedlanguages.h"
 #include "support/tempdir.h"
 #include "support/windowlook.h"
+#include "support/withoutroot.h"
 
+#include <QComboBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -104,12 +108,14 @@ struct TChoice {
   const char* file;
   int langId;
   const char* createUtf8;
+  const char* blackUtf8;  // the text colour box's black and white
+  const char* whiteUtf8;
 };
 const TChoice kChoices[] = {
-    {1, "russian.lng", 1049, "\xD0\xA1\xD0\xBE\xD0\xB7\xD0\xB4\xD0\xB0\xD1\x82\xD1\x8C"},            // Создать
-    {2, "slovak.lng", 1051, "Vytvori\xC5\xA5"},                                                      // Vytvoriť
-    {3, "ukrainian.lng", 1058, "\xD0\xA1\xD1\x82\xD0\xB2\xD0\xBE\xD1\x80\xD0\xB8\xD1\x82\xD0\xB8"},  // Створити
-    {4, "polish.lng", 1045, "Utw\xC3\xB3rz"},                                                        // Utwórz
+    {1, "russian.lng", 1049, "Создать", "Чёрный", "Белый"},
+    {2, "slovak.lng", 1051, "Vytvoriť", "Čierna", "Biela"},
+    {3, "ukrainian.lng", 1058, "Створити", "Чорний", "Білий"},
+    {4, "polish.lng", 1045, "Utwórz", "Czarny", "Biały"},
 };
 
 }  // namespace
@@ -137,7 +143,23 @@ TEST_F(GlyphkilnLanguages, EachLanguageShowsItsTextsAndLaysOut) {
 
     EXPECT_EQ(f.Caption(), text("Caption"));
     EXPECT_EQ(f.Parts().FontTypeCBox->Items()->Text(), text("FontTypeCBox.Items"));
-    EXPECT_EQ(f.Parts().ComboBox2->Items()->Text(), text("ComboBox2.Items"));
+    // The colour boxes name every colour in the language: black and white as written here,
+    // none left with its English name.
+    auto* colors = static_cast<QComboBox*>(f.Parts().cbTextColor->Widget());
+    ASSERT_EQ(colors->count(), 21);
+    EXPECT_EQ(colors->itemText(1).toStdString(), choice.blackUtf8);
+    EXPECT_EQ(colors->itemText(16).toStdString(), choice.whiteUtf8);
+    const char* const english[] = {"Custom...", "Black", "Maroon", "Green",       "Olive",    "Navy",   "Purple",
+                                   "Teal",      "Gray",  "Silver", "Red",         "Lime",     "Yellow", "Blue",
+                                   "Fuchsia",   "Aqua",  "White",  "Money Green", "Sky Blue", "Cream",  "Medium Gray"};
+    for (int i = 0; i < colors->count(); ++i) EXPECT_NE(colors->itemText(i).toStdString(), english[i]) << i;
+    EXPECT_EQ(static_cast<QComboBox*>(f.Parts().cbBackgroundColor->Widget())->currentText().toStdString(),
+              choice.whiteUtf8);
+    // The language list names each language in its own language, whatever the interface's.
+    auto* languages = static_cast<QComboBox*>(f.Parts().ComboBox2->Widget());
+    ASSERT_EQ(languages->count(), 5);
+    const char* const ownNames[] = {"English", "Русский", "Slovenčina", "Українська", "Polski"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(languages->itemText(i).toStdString(), ownNames[i]) << i;
     EXPECT_EQ(f.Parts().Label4->Caption(), tr.Constants()[tr.Constants().IndexOf("FontHeightLabel")].Text + " " +
                                                std::to_string(f.Preview().Height));
     int compared = 0;
@@ -172,4 +194,75 @@ TEST_F(GlyphkilnLanguages, EachLanguageShowsItsTextsAndLaysOut) {
   f.Parts().ComboBox2->UserSelect(0);
   EXPECT_EQ(localisation::LangManager().CurrentLanguageId(), 1033);
   EXPECT_EQ(f.Parts().BitBtn3->Caption(), "Create");
+  EXPECT_EQ(static_cast<QComboBox*>(f.Parts().cbTextColor->Widget())->itemText(1).toStdString(), "Black");
+}
+
+// A font that cannot be saved into a read-only folder, in each language: the error box speaks
+// the language, title and text, with the folder's own letters and the C library's reason
+// (under the language's UTF-8 locale) whole. The same folder opened takes the font.
+TEST_F(GlyphkilnLanguages, ASaveIntoAReadOnlyFolderIsRefusedInTheLanguage) {
+  const struct {
+    int index;  // in the language list
+    const char* locale;
+    const char* folder;
+    const char* title;
+    const char* before;  // the text before the font's path, and after it
+    const char* after;
+  } cases[] = {
+      {1, "ru_RU", "Шрифты", "Ошибка", "Не удаётся записать файл шрифта «", "»: Отказано в доступе"},
+      {2, "sk_SK", "Písma", "Chyba", "Súbor písma „", "“ sa nedá zapísať: Prístup odmietnutý"},
+      {3, "uk_UA", "Шрифти", "Помилка", "Не вдається записати файл шрифту «", "»: Відмовлено у доступі"},
+      {4, "pl_PL", "Czcionki", "Błąd", "Nie można zapisać pliku czcionki „", "”: Brak dostępu"},
+  };
+  testing_support::OpenToOthers(dir_.Path());
+  TForm1& f = *form_;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    testing_support::UserLocale locale(dir_.Path(), c.locale);
+    QW_REQUIRE_LOCALE(locale);
+    f.Parts().ComboBox2->UserSelect(c.index);
+    const fs::path at = dir_.Path() / c.folder;
+    testing_support::MakeReadOnlyFolder(at);
+    services_.messages.clear();
+    services_.ScriptDialog({(at / "font.fnt").string()});
+    {
+      const testing_support::WithoutRootRights nobody;
+      ASSERT_TRUE(nobody.Unprivileged());
+      f.Parts().BitBtn3->Click();
+    }
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_TRUE(services_.messages[0].utf8);
+    EXPECT_EQ(services_.messages[0].caption, c.title);
+    EXPECT_EQ(services_.messages[0].text, c.before + (at / "font.fnt").string() + c.after);
+    EXPECT_EQ(services_.messages[0].icon, platform::TMsgIcon::Error);
+    EXPECT_FALSE(fs::exists(at / "font.fnt"));
+
+    fs::permissions(at, fs::perms::all);
+    services_.messages.clear();
+    services_.ScriptDialog({(at / "font.fnt").string()});
+    {
+      const testing_support::WithoutRootRights nobody;
+      f.Parts().BitBtn3->Click();
+    }
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_EQ(services_.messages[0].icon, platform::TMsgIcon::Information);
+    EXPECT_TRUE(fs::exists(at / "font.fnt"));
+  }
+}
+
+// The Create button's save dialog speaks the chosen language (Qt's Polish translation, from
+// Debian's qt6-translations-l10n), and English again after English is chosen.
+TEST_F(GlyphkilnLanguages, TheSaveDialogSpeaksTheLanguage) {
+  TForm1& f = *form_;
+  f.ShowForm();
+  f.Parts().ComboBox2->UserSelect(4);
+  ASSERT_EQ(localisation::LangManager().CurrentLanguageId(), 1045);
+  const testing_support::TDialogTexts polish{u"Zachowaj jako",  u"Szukaj w:", u"Nazwa &pliku:",
+                                             u"Pliki rodzaju:", u"&Zachowaj", u"Anuluj"};
+  EXPECT_EQ(testing_support::WhileFileDialogShows([&] { f.Parts().BitBtn3->Click(); }), polish);
+  f.Parts().ComboBox2->UserSelect(0);
+  const testing_support::TDialogTexts english{u"Save As",        u"Look in:", u"File &name:",
+                                              u"Files of type:", u"&Save",    u"Cancel"};
+  EXPECT_EQ(testing_support::WhileFileDialogShows([&] { f.Parts().BitBtn3->Click(); }), english);
+  EXPECT_TRUE(services_.messages.empty());
 }

@@ -100,27 +100,41 @@ TEST(PictureDecoders, BrokenAndTruncatedFilesRaise) {
 }
 
 TEST(PictureDecoders, RefuseSizesBeyondTheBounds) {
+  enum Refusal { None, Damaged, TooLarge };
   const struct {
     std::uint64_t width, height;
     std::size_t fileSize;
     std::uint64_t perByte;
-    bool refused;
+    Refusal refusal;
   } cases[] = {
-      {10001, 10000, 1u << 30, kPngPixelsPerFileByte, true},  // above 100 megapixels
-      {10000, 10000, 1u << 30, kPngPixelsPerFileByte, false},
-      {5000, 5000, 100, kPngPixelsPerFileByte, true},  // far beyond a 100-byte file
-      {1000, 1000, 121, kPngPixelsPerFileByte, true},  // 8256 pixels a byte: 121 bytes hold 998976
-      {1000, 1000, 122, kPngPixelsPerFileByte, false},
-      {1000, 1000, 122, kGifPixelsPerFileByte, true},
-      {1000, 1000, 245, kGifPixelsPerFileByte, false},   // 4096 a byte
-      {1000, 1000, 1953, kJpegPixelsPerFileByte, true},  // 512 a byte: one bit per 8 x 8 block
-      {1000, 1000, 1954, kJpegPixelsPerFileByte, false},
-      {0, 5, 100, kPngPixelsPerFileByte, true},
+      {16385, 16384, 1u << 30, kPngPixelsPerFileByte, TooLarge},  // above 16384 x 16384 pixels
+      {268435457, 1, 1u << 30, kPngPixelsPerFileByte, TooLarge},
+      {16384, 16384, 1u << 30, kPngPixelsPerFileByte, None},
+      {12000, 9000, 1u << 30, kJpegPixelsPerFileByte, None},  // 108 megapixels
+      {5000, 5000, 100, kPngPixelsPerFileByte, Damaged},      // far beyond a 100-byte file
+      {65535, 65535, 100, kPngPixelsPerFileByte, Damaged},    // beyond the file before beyond the bound
+      {1u << 31, 1u << 31, 100, kGifPixelsPerFileByte, Damaged},
+      {1000, 1000, 121, kPngPixelsPerFileByte, Damaged},  // 8256 pixels a byte: 121 bytes hold 998976
+      {1000, 1000, 122, kPngPixelsPerFileByte, None},
+      {1000, 1000, 122, kGifPixelsPerFileByte, Damaged},
+      {1000, 1000, 245, kGifPixelsPerFileByte, None},       // 4096 a byte
+      {1000, 1000, 1953, kJpegPixelsPerFileByte, Damaged},  // 512 a byte: one bit per 8 x 8 block
+      {1000, 1000, 1954, kJpegPixelsPerFileByte, None},
+      {0, 5, 100, kPngPixelsPerFileByte, Damaged},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << " in " << c.fileSize << " bytes");
-    if (c.refused) EXPECT_THROW(CheckPictureSize(c.width, c.height, c.fileSize, c.perByte), EImageError);
-    else EXPECT_NO_THROW(CheckPictureSize(c.width, c.height, c.fileSize, c.perByte));
+    Refusal got = None;
+    try {
+      CheckPictureSize(c.width, c.height, c.fileSize, c.perByte);
+    } catch (const EPictureTooLarge& e) {
+      got = TooLarge;
+      EXPECT_EQ(e.Width(), c.width);
+      EXPECT_EQ(e.Height(), c.height);
+    } catch (const EImageError&) {
+      got = Damaged;
+    }
+    EXPECT_EQ(got, c.refusal);
   }
 
   // Declared sizes in real headers: a GIF image of 65535 x 65535 and a PNG of 60000 x 60000.
@@ -179,11 +193,45 @@ TEST(PictureDecoders, GifImageSitsOnItsWhiteScreen) {
   EXPECT_EQ(notWhite, 0);
 }
 
-TEST(PictureDecoders, GifScreensBeyondTheLimitsAreRefused) {
-  // 65535 x 65535 is beyond the pixel limit; 10000 x 10000 is within it but needs more than
-  // the whole memory budget; a screen of no size takes the image's extent.
-  EXPECT_THROW(TGifDecoder().Decode(ScreenGif(65535, 65535, 0, 0, 2, 2)), EImageError);
-  EXPECT_THROW(TGifDecoder().Decode(ScreenGif(10000, 10000, 0, 0, 2, 2)), EImageError);
+namespace {
+
+// Takes the rows a decoder hands on without keeping them: checks that they come in order, and
+// counts the pixels that are not white.
+class RowCounter : public TPictureSink {
+public:
+  bool Start(const TPictureSize& declared) override {
+    size = declared;
+    return true;
+  }
+  void Row(int y, const std::uint8_t* bgr) override {
+    EXPECT_EQ(y, rows);
+    ++rows;
+    for (int x = 0; x < size.Width; ++x, bgr += 3) coloured += bgr[0] != 255 || bgr[1] != 255 || bgr[2] != 255;
+  }
+  TPictureSize size;
+  int rows = 0;
+  long coloured = 0;
+};
+
+}  // namespace
+
+TEST(PictureDecoders, GifScreensPassRowByRowUpToTheBound) {
+  // 65535 x 65535 is beyond the bound; 10000 x 10000 comes as its rows, white around the
+  // image's one pixel of colour (the other three of its 2 x 2 are red, green and transparent);
+  // a screen of no size takes the image's extent.
+  try {
+    TGifDecoder().Decode(ScreenGif(65535, 65535, 0, 0, 2, 2));
+    ADD_FAILURE() << "decoded";
+  } catch (const EPictureTooLarge& e) {
+    EXPECT_EQ(e.Width(), 65535u);
+    EXPECT_EQ(e.Height(), 65535u);
+  }
+  RowCounter counter;
+  ASSERT_TRUE(TGifDecoder().Read(ScreenGif(10000, 10000, 9998, 9998, 2, 2), counter));
+  EXPECT_EQ(counter.size.Width, 10000);
+  EXPECT_EQ(counter.size.Height, 10000);
+  EXPECT_EQ(counter.rows, 10000);
+  EXPECT_EQ(counter.coloured, 3);  // red, green and blue; the fourth is transparent
   const Bitmap b = TGifDecoder().Decode(ScreenGif(0, 0, 1, 2, 2, 1));
   ASSERT_EQ(b.Width(), 3);
   ASSERT_EQ(b.Height(), 3);
@@ -202,9 +250,9 @@ TEST(PictureDecoders, ProgressiveJpegMustCarryTheDcOfEveryBlock) {
       {"DC for every block", 256, 256, 128, 4, nullptr},
       {"no DC scan", 256, 256, -1, 4, "Progressive JPEG picture without the data of its pixels"},
       {"DC scan short of its blocks", 256, 256, 100, 4, "Progressive JPEG picture without the data of its pixels"},
-      {"10000 x 10000 in AC codes alone", 10000, 10000, -1, 6700, "Picture too large"},
-      // 7200 x 7200 with its DC: bitmap and coefficients need more than the whole budget.
-      {"beyond the memory budget", 7200, 7200, 810000 / 8, 200, "Picture too large for the memory of the conversion"},
+      {"10000 x 10000 in AC codes alone", 10000, 10000, -1, 6700, "File too short for the pixels it declares"},
+      // 15000 x 15000 with its DC: its coefficients need more than the whole budget.
+      {"beyond the memory budget", 15000, 15000, 1875 * 1875 / 8 + 1, 200, "Picture of 15000 x 15000 pixels too large"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -82,6 +82,19 @@ TEST(CodePage, Utf8NamesCompareWithoutRegardToCase) {
   for (const Case& c : cases) EXPECT_EQ(SameTextUtf8(c.a, c.b), c.same) << c.a << " / " << c.b;
 }
 
+TEST(CodePage, Utf8ToUtf16) {
+  EXPECT_EQ(Utf8ToUtf16("A\xD0\x96"), u"A\u0416");
+  EXPECT_EQ(Utf8ToUtf16("\xF0\x9F\x93\x96"), std::u16string({0xD83D, 0xDCD6}));  // U+1F4D6 as a surrogate pair
+  EXPECT_EQ(Utf8ToUtf16("a\xFF"), u"a\uFFFD");
+  EXPECT_EQ(Utf8ToUtf16(""), u"");
+}
+
+TEST(CodePage, UpperCaseLetters) {
+  for (char32_t c : {U'A', U'\u00C9', U'\u0141', U'\u03A3', U'\u0416'}) EXPECT_TRUE(IsUpperCase(c)) << uint32_t(c);
+  for (char32_t c : {U'a', U'1', U'\u00DF', U'\u0131', U'\u017F', U'\u03C2', U'\u03C3', U'\u0436', U'\U0001F4D6'})
+    EXPECT_FALSE(IsUpperCase(c)) << uint32_t(c);
+}
+
 TEST(CodePage, UpperCaseFollowsThePage) {
   struct Case { int cp; std::string in, out; };
   const Case cases[] = {

@@ -118,7 +118,8 @@ TEST(Message, FileErrorsNameThePathAndTheReasonOfTheLocale) {
   }
 }
 
-// A named text with its parts: each "%s" mark takes the next part in that part's own encoding.
+// A named text with its parts: each "%s" mark takes the next part, each "%N$s" part N, in that
+// part's own encoding.
 TEST(Message, NamedTextsAreComposedWithTheirParts) {
   TempDir dir;
   testing_support::RussianLocale russian(dir.Path());
@@ -130,22 +131,25 @@ TEST(Message, NamedTextsAreComposedWithTheirParts) {
     std::string pattern;  // in code page 1251
     std::vector<TMessage> parts;
     std::string shown;
-    int marks;
+    std::vector<int> marked;
   } cases[] = {
-      {"\xD4\xE0\xE9\xEB \xAB%s\xBB: %s", {path, reason}, "Файл «/home/ю/Café»: Отказано в доступе", 2},
-      {"%s \xE8 %s", {path, count}, "/home/ю/Café и 3", 2},
-      {"95% \xE8 100%%: %s", {count}, "95% и 100%: 3", 1},
-      {"%s%s", {count, count}, "33", 2},
-      {"%%s", {count}, "%s", 0},
-      {"\xC1\xE5\xE7 \xF7\xE0\xF1\xF2\xE5\xE9", {}, "Без частей", 0},
-      {"%s \xE8 %s", {count}, "3 и %s", 2},                           // a mark without its part stays
-      {"\xD2\xEE\xEB\xFC\xEA\xEE %s", {count, path}, "Только 3", 1},  // a part without a mark is left out
-      {"%", {count}, "%", 0},
-      {"", {count}, "", 0},
+      {"\xD4\xE0\xE9\xEB \xAB%s\xBB: %s", {path, reason}, "Файл «/home/ю/Café»: Отказано в доступе", {1, 2}},
+      {"%s \xE8 %s", {path, count}, "/home/ю/Café и 3", {1, 2}},
+      {"95% \xE8 100%%: %s", {count}, "95% и 100%: 3", {1}},
+      {"%s%s", {count, count}, "33", {1, 2}},
+      {"%%s", {count}, "%s", {}},
+      {"\xC1\xE5\xE7 \xF7\xE0\xF1\xF2\xE5\xE9", {}, "Без частей", {}},
+      {"%s \xE8 %s", {count}, "3 и %s", {1, 2}},                        // a mark without its part stays
+      {"\xD2\xEE\xEB\xFC\xEA\xEE %s", {count, path}, "Только 3", {1}},  // a part without a mark is left out
+      {"%", {count}, "%", {}},
+      {"\xCF\xF3\xF2\xFC %2$s: %1$s", {reason, path}, "Путь /home/ю/Café: Отказано в доступе", {1, 2}},
+      {"%2$s, %s, %1$s, %s", {path, count}, "3, /home/ю/Café, /home/ю/Café, 3", {1, 1, 2, 2}},
+      {"%3$s %0$s %2$x", {count}, "%3$s %0$s %2$x", {3}},
+      {"", {count}, "", {}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ComposeMessage(c.pattern, 1251, c.parts).Utf8(), c.shown) << c.pattern;
-    EXPECT_EQ(MarkCount(c.pattern), c.marks) << c.pattern;
+    EXPECT_EQ(MarkedParts(c.pattern), c.marked) << c.pattern;
   }
 }
 
