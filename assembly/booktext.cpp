@@ -105,7 +105,7 @@ public:
       if (!ReadFileToString(paths_[i], data)) continue;
       if (IsHtmlFile(paths_[i])) {
         TPictureList none;
-        HtmlToText(data, none, FolderOf(paths_[i]), list, codePage_);
+        HtmlToText(data, none, FolderOf(paths_[i]), list, codePage_, nullptr, &listings_);
       }
       read_[i] = std::move(data);
     }
@@ -135,7 +135,7 @@ public:
       return convert_(picture, png, host_);
     };
     std::size_t lost = 0;
-    std::string text = HtmlToText(std::move(data), pictures, FolderOf(path), convertHere, codePage_, &lost);
+    std::string text = HtmlToText(std::move(data), pictures, FolderOf(path), convertHere, codePage_, &lost, &listings_);
     WarnOfLost(host_, path, lost, codePage_);
     return text;
   }
@@ -147,6 +147,7 @@ private:
   const int codePage_;
   std::vector<std::string> paths_;
   std::vector<std::optional<std::string>> read_;
+  FolderListings listings_;  // the picture folders, listed once for the book
   std::optional<PicturePool> pool_;
 };
 

@@ -1,6 +1,5 @@
 #include "assembly/htmltext.h"
 
-#include "assembly/findfile.h"
 #include "assembly/normalize.h"
 #include "assembly/pictureformats.h"
 #include "assembly/textdecode.h"
@@ -175,11 +174,12 @@ std::optional<bool> Utf16BigEndian(std::string_view html) {
 class HtmlReader {
 public:
   HtmlReader(std::string html, TPictureList& pictures, const std::string& folder, const PictureConverter& convert,
-             int codePage)
+             int codePage, FolderListings& listings)
       : html_(std::move(html)),
         pictures_(pictures),
         folder_(folder),
         convert_(convert),
+        listings_(listings),
         page_(platform::CodePage::Get(codePage)),
         read_(html_, page_) {
     // UTF-16 is read as UTF-8, and a UTF-8 byte-order mark declares the charset as a meta tag
@@ -336,7 +336,7 @@ private:
     if (source.empty()) return;
     // A name that is not UTF-8 is in the book's code page; the file system's names are UTF-8.
     const std::string name = platform::IsUtf8(source) ? source : platform::ToUtf8(source, page_.Number());
-    const std::string path = FindFileIgnoringCase(folder_, name);
+    const std::string path = listings_.Find(folder_, name);
     if (path.empty() || PictureFormatOf(path) == nullptr) return;
     std::string png;
     if (convert_ && convert_(path, png)) {
@@ -409,6 +409,7 @@ private:
   TPictureList& pictures_;
   const std::string& folder_;
   const PictureConverter& convert_;
+  FolderListings& listings_;
   const platform::CodePage& page_;
   TagWordReader read_;
   Utf8Evidence evidence_;
@@ -449,9 +450,10 @@ void DecodeHtmlEntities(std::string& text) {
 }
 
 std::string HtmlToText(std::string html, TPictureList& pictures, const std::string& folder,
-                       const PictureConverter& convert, int codePage, std::size_t* lost) {
+                       const PictureConverter& convert, int codePage, std::size_t* lost, FolderListings* listings) {
   if (codePage == 0) codePage = platform::AnsiCodePage();
-  return HtmlReader(std::move(html), pictures, folder, convert, codePage).Read(lost);
+  FolderListings own;
+  return HtmlReader(std::move(html), pictures, folder, convert, codePage, listings ? *listings : own).Read(lost);
 }
 
 }  // namespace assembly

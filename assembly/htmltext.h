@@ -1,6 +1,8 @@
 // The conversion of HTML to plain book text with picture markers.
 #pragma once
 
+#include "assembly/findfile.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -27,8 +29,10 @@ void DecodeHtmlEntities(std::string& text);
 // decoded into the code page, and `lost` (when given) counts up the characters stored as "?";
 // a document in another charset keeps its bytes. Pictures are looked up in `folder` (the HTML
 // file's folder, with its trailing '/'), converted and appended to `pictures`; each leaves its
-// marker.
+// marker. The folders are listed through `listings` (the build's), or through listings of this
+// call.
 std::string HtmlToText(std::string html, TPictureList& pictures, const std::string& folder,
-                       const PictureConverter& convert, int codePage = 0, std::size_t* lost = nullptr);
+                       const PictureConverter& convert, int codePage = 0, std::size_t* lost = nullptr,
+                       FolderListings* listings = nullptr);
 
 }  // namespace assembly

@@ -25,16 +25,20 @@ using TPHONESLIST = std::vector<TPhonesListEntry>;
 
 // The next token of a phone list text from `pos` (0-based, advanced in place): the text
 // between two double quotes, trimmed of blanks and control characters; ";" outside quotes
-// starts a comment up to the line's end. Empty when none is left.
-std::string ReadListToken(std::string_view text, std::size_t& pos);
+// starts a comment up to the line's end. Empty when none is left. `quote` receives the place
+// of the token's opening quote (the end of the text when there is none).
+std::string ReadListToken(std::string_view text, std::size_t& pos, std::size_t* quote = nullptr);
 
-// Appends the models of a phone list text of the process code page. Every error is shown
-// through the host ("ErrorTitle") followed by a request to end the program; reading goes on to
-// the end. True when there was no error at all.
-bool ParsePhonesList(BuildHost& host, std::string_view text, TPHONESLIST& list);
+// Appends the models of a phone list text of the process code page, read from the file
+// `fileName`. Every error is shown through the host with the file and the line it stands on
+// (PhonesListErrorAtLine, under ErrorTitle); reading goes on to the end. True when there was
+// no error at all: the caller then may build from the list, else the user mends the file (the
+// program goes on).
+bool ParsePhonesList(BuildHost& host, const std::string& fileName, std::string_view text, TPHONESLIST& list);
 
-// Reads the phone list file (a file that cannot be read is reported) and parses it: a file
-// saved as UTF-8 or UTF-16 is read in the process code page, as text books are.
+// Reads the phone list file and parses it: a file saved as UTF-8 or UTF-16 is read in the
+// process code page, as text books are. A file that cannot be read is reported
+// ("UnableToOpenListOfPhones") and gives false.
 bool LoadPhonesList(BuildHost& host, const std::string& fileName, TPHONESLIST& list);
 
 }  // namespace assembly

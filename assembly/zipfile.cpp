@@ -1,5 +1,7 @@
 #include "assembly/zipfile.h"
 
+#include "platform/system/codepage.h"
+#include "platform/system/namedtexts.h"
 #include "platform/system/wholefile.h"
 
 #include <zlib.h>
@@ -141,19 +143,22 @@ TEndOfCentralDir ReadEndRecord(const Reader& r, size_t pos) {
 
 uint64_t Get64(const unsigned char* p) { return Get32(p) | (uint64_t{Get32(p + 4)} << 32); }
 
-// A ZIP64 locator between the central directory and the end record: a ZIP64 archive, which
-// this format does not hold. Its ZIP64 end record tells whether the entries are too many
-// (Info-ZIP writes ZIP64 records for one entry read from standard input).
+// A ZIP64 locator before the end record: a ZIP64 archive, which this format does not hold.
+// The locator's signature counts where the end record defers to the ZIP64 records (a field
+// at its largest value, as `zip -fz` writes) or the central directory ends before it; else
+// the bytes belong to the last central entry. The ZIP64 end record tells whether the
+// entries are too many (Info-ZIP writes ZIP64 records for one entry read from standard input).
 void RefuseZip64(const Reader& r, size_t endPos, const TEndOfCentralDir& end) {
-  if (endPos < kZip64LocatorSize ||
-      endPos - kZip64LocatorSize < uint64_t{end.CentralDirectoryOffset} + end.CentralDirectorySize)
-    return;
+  if (endPos < kZip64LocatorSize) return;
   const unsigned char* locator = r.At(endPos - kZip64LocatorSize, kZip64LocatorSize, "End of central directory");
   if (Get32(locator) != kZip64LocatorSignature) return;
+  const bool deferred = end.EntriesOnDisk == 0xFFFF || end.TotalEntries == 0xFFFF ||
+                        end.CentralDirectorySize == kMaxOffset || end.CentralDirectoryOffset == kMaxOffset;
+  if (!deferred && endPos - kZip64LocatorSize < uint64_t{end.CentralDirectoryOffset} + end.CentralDirectorySize) return;
   const uint64_t at = Get64(locator + 8);
   if (r.Fits(at, kZip64EndSize) && Get32(r.At(at, 4, "ZIP64 end record")) == kZip64EndSignature &&
       Get64(r.At(at, kZip64EndSize, "ZIP64 end record") + 32) <= 0xFFFF)
-    throw EZipFileError(kZip64Archive);
+    throw EZip64Error();
   throw EZipFileError(kTooManyEntries);
 }
 
@@ -181,7 +186,7 @@ TFileHeader ReadCentralEntry(const Reader& r, uint64_t& p) {
   return h;
 }
 
-std::vector<TFileHeader> ReadCentralDirectory(const Reader& r, const TEndOfCentralDir& end) {
+std::vector<TFileHeader> ReadCentralDirectory(const Reader& r, const TEndOfCentralDir& end, uint64_t& cdEnd) {
   // Every central entry takes at least 46 bytes: refuse counts the file cannot hold
   // before sizing anything by them.
   const uint64_t cdOffset = end.CentralDirectoryOffset;
@@ -191,15 +196,25 @@ std::vector<TFileHeader> ReadCentralDirectory(const Reader& r, const TEndOfCentr
   std::vector<TFileHeader> central(end.TotalEntries);
   uint64_t p = cdOffset;
   for (TFileHeader& h : central) h = ReadCentralEntry(r, p);
+  cdEnd = p;
   // Another central entry after the counted ones: the count has overflowed its 16 bits.
   if (r.Fits(p, 4) && Get32(r.At(p, 4, "Central directory")) == kFileHeaderSignature)
     throw EZipFileError(kTooManyEntries);
   return central;
 }
 
+// The bytes [Start, End) of one part of the archive: an entry (its local header and data), the
+// central directory or the end record (Entry -1).
+struct Span {
+  uint64_t Start = 0, End = 0;
+  int Entry = -1;
+};
+
 // Local entries take name and extra field from the central entry; the data starts where
-// the entry's own local header says (local extra fields are often longer).
-std::vector<TLocalFile> ReadLocalEntries(const Reader& r, const std::vector<TFileHeader>& central) {
+// the entry's own local header says (local extra fields are often longer). `spans` receives
+// the bytes of each entry.
+std::vector<TLocalFile> ReadLocalEntries(const Reader& r, const std::vector<TFileHeader>& central,
+                                         std::vector<Span>& spans) {
   std::vector<TLocalFile> local(central.size());
   for (size_t i = 0; i < central.size(); ++i) {
     const TFileHeader& h = central[i];
@@ -216,8 +231,26 @@ std::vector<TLocalFile> ReadLocalEntries(const Reader& r, const std::vector<TFil
     if (!r.Fits(dataOffset, h.Common.CompressedSize))
       throw EZipFileError("Data of " + Quoted(h.FileName) + " lies past the end of the archive");
     l.CompressedData = r.Bytes(dataOffset, h.Common.CompressedSize, "Entry data");
+    spans.push_back({lo, dataOffset + h.Common.CompressedSize, static_cast<int>(i)});
   }
   return local;
+}
+
+// Every byte of the archive belongs to one part at most, as unzip demands: entries that share
+// bytes with one another, with the central directory or with the end record are refused, the
+// first one found named.
+void RefuseOverlaps(std::vector<Span> spans, const std::vector<TFileHeader>& central) {
+  std::sort(spans.begin(), spans.end(),
+            [](const Span& a, const Span& b) { return a.Start != b.Start ? a.Start < b.Start : a.Entry < b.Entry; });
+  const Span* reaching = nullptr;  // the part that ends last of those before
+  for (const Span& s : spans) {
+    if (s.Start == s.End) continue;  // an empty central directory
+    if (reaching && s.Start < reaching->End && (s.Entry >= 0 || reaching->Entry >= 0)) {
+      const int entry = s.Entry >= 0 ? s.Entry : reaching->Entry;
+      throw EZipOverlapError(central[static_cast<size_t>(entry)].FileName);
+    }
+    if (!reaching || s.End > reaching->End) reaching = &s;
+  }
 }
 
 std::string Deflate(std::string_view data) {
@@ -272,6 +305,23 @@ std::string Inflate(const std::string& input, uint32_t expected, const std::stri
 }
 
 }  // namespace
+
+EZipFileError::EZipFileError(const std::string& text)
+    : EMessageError(platform::TMessage(text, platform::AnsiCodePage())) {}
+
+EZipOverlapError::EZipOverlapError(std::string entryName)
+    : EZipFileError("The archive's entries overlap (overlapped components), first at the entry " + Quoted(entryName)),
+      entryName_(std::move(entryName)) {}
+
+platform::TMessage EZipOverlapError::MessageIn(const platform::TNamedTexts& texts) const {
+  return texts.Compose("ZipEntriesOverlap", {platform::TMessage(entryName_, platform::AnsiCodePage())});
+}
+
+EZip64Error::EZip64Error() : EZipFileError(kZip64Archive) {}
+
+platform::TMessage EZip64Error::MessageIn(const platform::TNamedTexts& texts) const {
+  return texts.Compose("ZipArchiveIsZip64");
+}
 
 uint32_t ZipCrc32(std::string_view data) {
   uLong crc = crc32(0L, Z_NULL, 0);
@@ -337,8 +387,11 @@ void TZipFile::Parse(std::string_view bytes) {
   const TEndOfCentralDir end = ReadEndRecord(r, pos);
   std::string comment = r.Bytes(pos + kEndRecordSize, end.CommentLength, "Archive comment");
   RefuseZip64(r, pos, end);
-  std::vector<TFileHeader> central = ReadCentralDirectory(r, end);
-  std::vector<TLocalFile> local = ReadLocalEntries(r, central);
+  uint64_t cdEnd = 0;
+  std::vector<TFileHeader> central = ReadCentralDirectory(r, end, cdEnd);
+  std::vector<Span> spans{{end.CentralDirectoryOffset, cdEnd}, {pos, pos + kEndRecordSize + comment.size()}};
+  std::vector<TLocalFile> local = ReadLocalEntries(r, central, spans);
+  RefuseOverlaps(std::move(spans), central);
 
   local_ = std::move(local);
   central_ = std::move(central);

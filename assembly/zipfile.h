@@ -2,6 +2,8 @@
 // stored or deflated data. Used for the resource archive and for every JAR.
 #pragma once
 
+#include "platform/system/message.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -10,16 +12,39 @@
 
 namespace assembly {
 
-// Any failure of the archive: malformed file, bad index, file-system or zlib error.
-class EZipFileError : public std::runtime_error {
+// Any failure of the archive: malformed file, bad index, file-system or zlib error. The
+// message is an English text of the process code page; a failure the user is told of by a
+// named text composes it in MessageIn (platform::MessageOf with the program's texts).
+class EZipFileError : public platform::EMessageError {
 public:
-  using std::runtime_error::runtime_error;
+  explicit EZipFileError(const std::string& text);
 };
 
 // Inflated data whose CRC-32 or length differs from what the entry declares.
 class EZipFileCRCError : public EZipFileError {
 public:
   using EZipFileError::EZipFileError;
+};
+
+// An archive whose entries overlap one another or its directory ("overlapped components"):
+// several entries made of the same bytes. `EntryName` is the first entry found overlapping
+// (named text ZipEntriesOverlap).
+class EZipOverlapError : public EZipFileError {
+public:
+  explicit EZipOverlapError(std::string entryName);
+  const std::string& EntryName() const { return entryName_; }
+  platform::TMessage MessageIn(const platform::TNamedTexts& texts) const override;
+
+private:
+  std::string entryName_;
+};
+
+// A ZIP64 archive (ZIP64 end records), which this format does not hold (named text
+// ZipArchiveIsZip64).
+class EZip64Error : public EZipFileError {
+public:
+  EZip64Error();
+  platform::TMessage MessageIn(const platform::TNamedTexts& texts) const override;
 };
 
 constexpr uint32_t kLocalFileSignature = 0x04034B50;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include "localisation/escape.h"
 #include "platform/system/codepage.h"
@@ -202,11 +203,106 @@ namespace {
   throw EFOpenError("Cannot open file \"" + path + "\". " + reason);
 }
 
-// The header lines of a regular file: read line by line up to the first section line (or a
-// byte 0), however far into the file it stands. Only whole lines are looked at (a line that
-// a read cuts waits for the next read); comments and empty lines are dropped on the way, so
-// only the header itself is kept.
-std::string ReadHeaderLines(const std::string& path) {
+// The header of a language file, read as a stream: each "name=value" line is handed on as
+// soon as it ends, and nothing of the header is kept besides the line being read. With a
+// wanted name only that parameter's lines are collected (a longer name is dropped unread), so
+// a header of any size costs a few bytes.
+class HeaderStream {
+public:
+  using Apply = std::function<void(std::string_view name, std::string_view value)>;
+  HeaderStream(std::string_view wanted, Apply apply) : wanted_(wanted), apply_(std::move(apply)) {}
+
+  // False once the header has ended (a section line or a byte 0).
+  bool Feed(std::string_view chunk) {
+    for (const char c : chunk) {
+      if (c == '\0') return Stop();
+      if (c == '\r' || c == '\n') EndLine();
+      else if (!Take(c)) return false;
+    }
+    return true;
+  }
+  void Finish() { EndLine(); }
+
+private:
+  enum class Part { Start, Skip, Name, Value };
+  static bool Blank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+  bool Stop() {
+    EndLine();
+    return false;
+  }
+
+  // One byte of a line; false at the first section line.
+  bool Take(char c) {
+    switch (part_) {
+      case Part::Start:
+        if (Blank(c)) return true;
+        if (c == '[') return false;
+        part_ = c == ';' || c == '=' ? Part::Skip : Part::Name;  // a comment, an empty name
+        if (part_ == Part::Name) Keep(c);
+        return true;
+      case Part::Skip: return true;
+      case Part::Name:
+        if (c != '=') {
+          Keep(c);
+        } else if (!wanted_.empty() && (nameTooLong_ || CompareNames(name_, wanted_) != 0)) {
+          part_ = Part::Skip;
+        } else {
+          part_ = Part::Value;
+          blanks_.clear();
+        }
+        return true;
+      case Part::Value:
+        if (value_.empty() && Blank(c)) return true;  // leading blanks
+        if (Blank(c)) {
+          blanks_ += c;
+        } else {
+          value_ += blanks_;
+          blanks_.clear();
+          value_ += c;
+        }
+        return true;
+    }
+    return true;
+  }
+
+  // Appends to the name; blanks wait until a later byte shows they are inside it. A name longer
+  // than the wanted one is not kept (blanks past its length only count if more follows).
+  void Keep(char c) {
+    if (nameTooLong_) return;
+    const bool full = !wanted_.empty() && name_.size() + nameBlanks_.size() >= wanted_.size();
+    if (Blank(c)) {
+      if (full) blanksPastWanted_ = true;
+      else nameBlanks_ += c;
+    } else if (full || blanksPastWanted_) {
+      nameTooLong_ = true;
+    } else {
+      name_ += nameBlanks_;
+      nameBlanks_.clear();
+      name_ += c;
+    }
+  }
+
+  void EndLine() {
+    if (part_ == Part::Value) apply_(name_, value_);
+    part_ = Part::Start;
+    name_.clear();
+    value_.clear();
+    blanks_.clear();
+    nameBlanks_.clear();
+    nameTooLong_ = blanksPastWanted_ = false;
+  }
+
+  std::string_view wanted_;
+  Apply apply_;
+  Part part_ = Part::Start;
+  std::string name_, value_, blanks_, nameBlanks_;
+  bool nameTooLong_ = false, blanksPastWanted_ = false;
+};
+
+// Streams the header of a regular file up to its first section line (or a byte 0), however
+// far into the file it stands.
+void ReadHeader(const std::string& path, std::string_view wanted, const HeaderStream::Apply& apply) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) CannotOpen(path, std::strerror(errno));
   struct Closer {
@@ -217,57 +313,43 @@ std::string ReadHeaderLines(const std::string& path) {
   if (::fstat(fd, &st) != 0) CannotOpen(path, std::strerror(errno));
   if (!S_ISREG(st.st_mode)) CannotOpen(path, S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "It is not a regular file.");
 
-  std::string header, pending;
-  bool done = false;
-  // False once the header has ended.
-  auto takeLine = [&header](std::string_view raw) {
-    const std::string_view line = TrimBlanks(raw);
-    if (line.empty() || line[0] == ';') return true;
-    if (line[0] == '[') return false;
-    header.append(line);
-    header += '\n';
-    return true;
-  };
+  HeaderStream header(wanted, apply);
   char buffer[65536];
-  while (!done) {
+  for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
       CannotOpen(path, std::strerror(errno));
     }
-    bool last = n == 0;
-    std::string_view chunk(buffer, static_cast<std::size_t>(n));
-    if (const std::size_t zero = chunk.find('\0'); zero != std::string_view::npos) {
-      chunk = chunk.substr(0, zero);  // the text ends at a byte 0
-      last = true;
+    if (n == 0) {
+      header.Finish();
+      return;
     }
-    pending.append(chunk);
-    std::size_t start = 0;
-    for (std::size_t end; !done && (end = pending.find_first_of("\r\n", start)) != std::string::npos; start = end + 1)
-      done = !takeLine(std::string_view(pending).substr(start, end - start));
-    pending.erase(0, start);
-    if (last) {
-      if (!done) takeLine(pending);
-      done = true;
-    }
+    if (!header.Feed(std::string_view(buffer, static_cast<std::size_t>(n)))) return;
   }
-  return header;
 }
 
 }  // namespace
 
 void TLang_CompTranslations::LoadFromFile(const std::string& path, bool headerOnly) {
-  std::string bytes;
   if (headerOnly) {
-    bytes = ReadHeaderLines(path);
-  } else {
-    try {
-      bytes = platform::ReadWholeFile(path);
-    } catch (const platform::EFileError& e) {
-      throw EFOpenError(e);
-    }
+    Clear();
+    ReadHeader(path, {}, [this](std::string_view name, std::string_view value) { SetParam(name, value); });
+    return;
   }
-  ParseLanguageText(*this, bytes, headerOnly);
+  std::string bytes;
+  try {
+    bytes = platform::ReadWholeFile(path);
+  } catch (const platform::EFileError& e) {
+    throw EFOpenError(e);
+  }
+  ParseLanguageText(*this, bytes, false);
+}
+
+std::string ReadLanguageFileParam(const std::string& path, std::string_view name) {
+  std::string found;
+  ReadHeader(path, name, [&found](std::string_view, std::string_view value) { found = value; });
+  return found;
 }
 
 void TLang_CompTranslations::LoadFromResource(HModule module, std::string_view name, bool headerOnly) {

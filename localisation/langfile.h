@@ -91,6 +91,11 @@ private:
   TLang_Constants constants_;
 };
 
+// The value of the header parameter `name` of a language file, as a header-only load finds it
+// ("" when absent); the rest of the header is read past without being kept. EFOpenError when
+// the file cannot be opened or is not a regular file.
+std::string ReadLanguageFileParam(const std::string& path, std::string_view name);
+
 // Empties `tr` and fills it from `source`; with `headerOnly` reading stops at the first
 // section line. A failing line raises ELangError "Loading translations failed.\r\nLine %d: %s"
 // (zero-based line); `tr` then holds what was read before it.

@@ -117,12 +117,8 @@ bool TLangManager::AddLanguageFile(const std::string& path) {
   std::error_code ec;
   // Only regular files: a FIFO or a device named *.lng must neither block nor flood the start.
   if (!std::filesystem::is_regular_file(path, ec)) return false;
-  uint16_t id;
-  {
-    TLang_CompTranslations header;
-    header.LoadFromFile(path, true);
-    id = static_cast<uint16_t>(static_cast<uint32_t>(IntegerOr(header.Param("LANGID"), 0)) & 0xFFFF);
-  }
+  const uint16_t id =
+      static_cast<uint16_t>(static_cast<uint32_t>(IntegerOr(ReadLanguageFileParam(path, "LANGID"), 0)) & 0xFFFF);
   if (id == 0) return false;
   if (id != defaultId_) {
     TLang_LangResource source;

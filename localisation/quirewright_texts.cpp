@@ -29,6 +29,12 @@ constexpr TBuiltInText kTexts[] = {
     {"InvalidMidletNameCaption", "Error"},
     {"InvalidBookTitle", "Invalid or empty book title. Maximum length is 16."},
     {"InvalidBookTitleCaption", "Error"},
+    // An error of the phone list file and where it stands: the error, the file, the line.
+    {"PhonesListErrorAtLine", "%s\r\nPhone list file \"%s\", line %s."},
+    {"PhonesListError", "%s\r\nPhone list file \"%s\"."},
+    // Why the resource archive cannot be used; %s: the name of an entry.
+    {"ZipEntriesOverlap", "The archive's entries overlap (overlapped components), first at the entry \"%s\""},
+    {"ZipArchiveIsZip64", "The archive is a ZIP64 archive, which this program cannot read"},
 
     // Titles of message boxes.
     {"ErrorTitle", "Error"},
@@ -45,6 +51,7 @@ constexpr TBuiltInText kTexts[] = {
     {"UnableToSaveSettings", "Unable to save the settings to \"%s\"."},
     {"UnableToSaveSettingsWhy", "Unable to save the settings to \"%s\": %s"},
     {"NoResourceArchive", "Nothing can be built without the resource archive \"%s\"."},
+    {"NoResourceArchiveBecause", "Nothing can be built without the resource archive \"%s\": %s"},
     {"ResourceArchiveProblem", "The resource archive \"%s\" cannot be used: %s"},
     {"UnknownVariant",
      "No variant is named \"%s\". A variant's name is \"tomefalcon\" followed by a core (%s), a language (%s) "

@@ -208,8 +208,12 @@ bool TForm1::BuildDeployVersions(const std::string& prefix, const std::string& o
 
 bool TForm1::BuildFromPhonesList(const std::string& folder) {
   assembly::TPHONESLIST list;
-  // A list with errors has been reported and the program ends: nothing is built from it.
-  if (!assembly::LoadPhonesList(*this, FSettings->PhonesListFile(), list)) return false;
+  // A list with errors has been reported: nothing is built from it, and the wizard goes back
+  // to the phone model page.
+  if (!assembly::LoadPhonesList(*this, FSettings->PhonesListFile(), list)) {
+    FPhonesListRefused = true;
+    return false;
+  }
 
   tcAdvancedOptions->SetVisible(false);
   ClickFinishLabel->SetVisible(false);

@@ -10,6 +10,7 @@
 #include "platform/system/codepage.h"
 #include "platform/system/exedir.h"
 #include "platform/system/message.h"
+#include "platform/system/namedtexts.h"
 #include "platform/system/uilanguage.h"
 #include "platform/ui/application.h"
 #include "platform/ui/control.h"
@@ -246,9 +247,8 @@ void TForm1::LoadArchive() {
   try {
     FResArchive = std::make_unique<assembly::TZipFile>();
     FResArchive->LoadFromFile(ArchivePath());
-  } catch (const std::exception& e) {
-    FResArchive.reset();
-    Application().MessageBox(ArchiveProblem(e), Application().Title(), TMsgIcon::Error);
+  } catch (const std::exception&) {
+    ShowArchiveProblem(std::current_exception());
   }
 }
 
@@ -267,23 +267,38 @@ void TForm1::LoadFontCatalogue() {
   if (!FResArchive) return;
   try {
     assembly::BuildFontCatalogue(*FResArchive, FFontCatalogue);
-  } catch (const std::exception& e) {
-    FResArchive.reset();
+  } catch (const std::exception&) {
     FFontCatalogue = {};
-    Application().MessageBox(ArchiveProblem(e), Application().Title(), TMsgIcon::Error);
+    ShowArchiveProblem(std::current_exception());
   }
 }
 
 std::string TForm1::ArchivePath() const { return ProgramDir() + "quirewright.dat"; }
 
-TMessage TForm1::ArchiveProblem(const std::exception& e) const {
-  return Texts().Compose("ResourceArchiveProblem", {TMessage().Path(ArchivePath()), MessageOf(e, Texts())});
+TMessage TForm1::ArchiveFault() const {
+  if (!FArchiveError) return {};
+  try {
+    std::rethrow_exception(FArchiveError);
+  } catch (const std::exception& e) {
+    return platform::MessageOf(e, Texts());
+  } catch (...) {}
+  return {};
+}
+
+void TForm1::ShowArchiveProblem(std::exception_ptr error) {
+  FResArchive.reset();
+  FArchiveError = std::move(error);
+  Application().MessageBox(Texts().Compose("ResourceArchiveProblem", {TMessage().Path(ArchivePath()), ArchiveFault()}),
+                           Application().Title(), TMsgIcon::Error);
 }
 
 bool TForm1::ArchiveLoaded() {
   if (FResArchive) return true;
-  Application().MessageBox(Texts().Compose("NoResourceArchive", {TMessage().Path(ArchivePath())}), Text("ErrorTitle"),
-                           TMsgIcon::Error);
+  const TMessage path = TMessage().Path(ArchivePath());
+  const TMessage fault = ArchiveFault();
+  Application().MessageBox(fault.Empty() ? Texts().Compose("NoResourceArchive", {path})
+                                         : Texts().Compose("NoResourceArchiveBecause", {path, fault}),
+                           Text("ErrorTitle"), TMsgIcon::Error);
   return false;
 }
 
@@ -412,7 +427,9 @@ void TForm1::PageManager1PageChanged(TObject* sender) {
   if (OnPage(TPageStep::JarSize)) FFontsPage->ShowJarSizeLabel();
   tcAdvancedOptions->SetActivePageIndex(0);
   if (OnPage(TPageStep::Build)) {
-    ShowPage(StartBuild() ? pgFinish : pgAdvancedOptions);
+    FPhonesListRefused = false;
+    const bool built = StartBuild();
+    ShowPage(built ? pgFinish : FPhonesListRefused ? pgPhoneModel : pgAdvancedOptions);
     PageManager1PageChanged(sender);
     return;
   }
@@ -528,18 +545,15 @@ void TForm1::SetUpPhoneModelPage(bool restored) {
 }
 
 // Lite or tiny for a list of phones: the fonts page works with the smallest JAR limit of the
-// list (at most 64 KB).
+// list (at most 64 KB). A list that cannot be read or holds errors has been reported (with
+// its file and line): the user mends it on the phone model page.
 bool TForm1::RefuseMissingPhonesList() {
   if (!OnPage(TPageStep::RefuseMissingPhonesList) || rbFullVersion->Checked() || !IsListRow()) return false;
-  if (FileExists(FSettings->PhonesListFile())) {
-    assembly::TPHONESLIST list;
-    assembly::LoadPhonesList(*this, FSettings->PhonesListFile(), list);
+  assembly::TPHONESLIST list;
+  if (assembly::LoadPhonesList(*this, FSettings->PhonesListFile(), list)) {
     spJARLimit->SetValue(PhonesListJarLimitKB(list));
     return false;
   }
-  TMessage text(Text("UnableToOpenListOfPhones"), InterfaceCodePage());
-  Application().MessageBox(text.Own(" \"", AnsiCodePage()).Path(FSettings->PhonesListFile()).Own("\"", AnsiCodePage()),
-                           Text("UnableToOpenListOfPhonesTitle"), TMsgIcon::Error);
   ShowPage(pgPhoneModel);
   return true;
 }

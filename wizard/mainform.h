@@ -152,10 +152,15 @@ private:
   // The midlet name and book title that the window starts with in the current language: while
   // they stand, the book files page proposes its own; Clear puts them back.
   std::string FInitialMidletName, FInitialBookTitle;
-  // The resource archive beside the program, and a start-up message about it.
+  // The last build was refused for its phone list's errors.
+  bool FPhonesListRefused = false;
+  // The resource archive beside the program; why it cannot be used (FArchiveError, kept from
+  // start-up), told in the language of the moment; the start-up message about it.
   std::string ArchivePath() const;
-  platform::TMessage ArchiveProblem(const std::exception& e) const;
-  // True when the archive was loaded at start-up; else says that nothing can be built.
+  std::exception_ptr FArchiveError;
+  platform::TMessage ArchiveFault() const;
+  void ShowArchiveProblem(std::exception_ptr error);
+  // True when the archive was loaded at start-up; else says that nothing can be built, and why.
   bool ArchiveLoaded();
 
   // --- start-up, Cancel/Finish, language ---

@@ -11,22 +11,28 @@
 namespace assembly {
 namespace {
 
+constexpr const char* kListFile = "/lists/phones.txt";
+
 struct Parsed {
   TPHONESLIST list;
-  std::vector<std::string> messages;
+  std::vector<std::string> messages;  // without the place
+  std::vector<std::string> places;    // the second line of each message
   bool ok;
 };
 
 Parsed Parse(const std::string& text) {
   testing::RecordingHost host;
   Parsed p;
-  p.ok = ParsePhonesList(host, text, p.list);
+  p.ok = ParsePhonesList(host, kListFile, text, p.list);
   for (const auto& m : host.messages) {
     EXPECT_EQ(m.caption, "Error");
     EXPECT_EQ(m.icon, MessageIcon::Error);
-    p.messages.push_back(m.text);
+    const std::size_t br = m.text.find("\r\n");
+    p.messages.push_back(m.text.substr(0, br));
+    p.places.push_back(br == std::string::npos ? std::string() : m.text.substr(br + 2));
   }
-  EXPECT_EQ(host.terminateRequests, static_cast<int>(p.messages.size()));
+  // The program goes on: the user mends the file.
+  EXPECT_EQ(host.terminateRequests, 0);
   EXPECT_EQ(p.ok, p.messages.empty());
   return p;
 }
@@ -156,6 +162,38 @@ TEST(ParsePhonesList, Errors) {
     const Parsed p = Parse(c.text);
     EXPECT_EQ(p.messages, c.messages) << c.text.substr(0, 200);
     EXPECT_EQ(p.list.size(), c.entries) << c.text.substr(0, 200);
+    for (const std::string& place : p.places)
+      EXPECT_TRUE(place.starts_with("Phone list file \"/lists/phones.txt\"")) << place;
+  }
+}
+
+// Each message names the file and the line of the token it is about; a missing token is
+// placed on its model's line. CR LF, LF and CR each end a line.
+TEST(ParsePhonesList, ErrorsNameTheFileAndTheLine) {
+  const std::string keys = "\"Nokia phones keys config\"";
+  const std::string at = "Phone list file \"/lists/phones.txt\", line ";
+  struct Case {
+    std::string text;
+    std::vector<std::string> messages;  // whole
+  } cases[] = {
+      {"; phones\r\n" + kNokia + "\"Nokia 9999\" " + keys + " \"128\" \"IC_64\" \"128\" \"128\"\r\n",
+       {"Unrecognized token in list file: \"Nokia 9999\"\r\n" + at + "3."}},
+      {"\n\r\"Nokia 6230\"\r" + keys + "\n\"128\" \"IC_64\"\r\n\r\n\"12\"\n\"128\"",
+       {"Invalid Max Image Width specified for model: \"Nokia 6230\"\r\n" + at + "7."}},
+      {"\"Nokia\r\n6230\" " + keys + " \"128\"\r\n\"IC_65\"\r\n\"128\"",
+       {"Unrecognized token in list file: \"Nokia??6230\"\r\n" + at + "1.",
+        "Invalid images quality specified for model: \"Nokia??6230\"\r\n" + at + "3.",
+        "Max Image Height not specified for model: \"Nokia??6230\"\r\n" + at + "1.",
+        "Invalid Max Image Height specified for model: \"Nokia??6230\"\r\n" + at + "1."}},
+      {"; no models\r\n", {"No models found in list file.\r\nPhone list file \"/lists/phones.txt\"."}},
+  };
+  for (const Case& c : cases) {
+    testing::RecordingHost host;
+    TPHONESLIST list;
+    EXPECT_FALSE(ParsePhonesList(host, kListFile, c.text, list));
+    std::vector<std::string> messages;
+    for (const auto& m : host.messages) messages.push_back(m.text);
+    EXPECT_EQ(messages, c.messages) << c.text;
   }
 }
 
@@ -172,9 +210,10 @@ TEST(LoadPhonesList, ReadsTheFileAndReportsAMissingOne) {
   testing::RecordingHost missing;
   TPHONESLIST none;
   EXPECT_FALSE(LoadPhonesList(missing, dir.File("none.txt"), none));
-  ASSERT_EQ(missing.messages.size(), 2u);
-  EXPECT_EQ(missing.messages[0].caption, "Fatal error");
-  EXPECT_EQ(missing.messages[1].text, "No models found in list file.");
+  ASSERT_EQ(missing.messages.size(), 1u);
+  EXPECT_EQ(missing.messages[0].text, "Unable to open file with list of phones: \"" + dir.File("none.txt") + "\"");
+  EXPECT_EQ(missing.messages[0].caption, "Error");
+  EXPECT_EQ(missing.terminateRequests, 0);
   EXPECT_TRUE(none.empty());
 }
 
@@ -198,12 +237,13 @@ TEST(LoadPhonesList, AnUnknownCyrillicModelIsQuotedWhole) {
   struct Case {
     const char* what;
     std::string file;
+    const char* line;  // of the model
   };
   const Case cases[] = {
-      {"utf-8", kNokia + "\"" + model + rest},
-      {"utf-8 with its mark", "\xEF\xBB\xBF" + kNokia + "\"" + model + rest},
-      {"utf-16", utf16},
-      {"cp1251", kNokia + "\"\xCC\xEE\xE9 \xF2\xE5\xEB\xE5\xF4\xEE\xED" + rest},
+      {"utf-8", kNokia + "\"" + model + rest, "2"},
+      {"utf-8 with its mark", "\xEF\xBB\xBF" + kNokia + "\"" + model + rest, "2"},
+      {"utf-16", utf16, "1"},
+      {"cp1251", kNokia + "\"\xCC\xEE\xE9 \xF2\xE5\xEB\xE5\xF4\xEE\xED" + rest, "2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -213,7 +253,8 @@ TEST(LoadPhonesList, AnUnknownCyrillicModelIsQuotedWhole) {
     TPHONESLIST list;
     EXPECT_FALSE(LoadPhonesList(host, file, list));
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].whole, "Unrecognized token in list file: \"" + model + "\"");
+    EXPECT_EQ(host.messages[0].whole, "Unrecognized token in list file: \"" + model + "\"\r\nPhone list file \"" + file +
+                                          "\", line " + c.line + ".");
     EXPECT_EQ(host.messages[0].caption, "Error");
     EXPECT_EQ(list.back().KeysConfig, 8);
     EXPECT_EQ(list.back().JarLimitKB, 128);

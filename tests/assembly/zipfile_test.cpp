@@ -476,15 +476,103 @@ TEST(ZipFile, MoreThan65535EntriesFromPythonAreRefused) {
             "The archive holds more than 65535 entries (ZIP64), which this program cannot read");
 }
 
-// Info-ZIP writes ZIP64 records for an entry read from standard input: one entry, not too many.
+// ZIP64 archives of few entries are named as such: Info-ZIP writes ZIP64 records for an entry
+// read from standard input, and with -fz for every archive (its end record then holds the
+// ZIP64 marker 0xFFFFFFFF for the central directory's offset).
 TEST(ZipFile, AZip64ArchiveOfFewEntriesIsNamedAsOne) {
   QW_REQUIRE_TOOL("zip");
   TempDir dir;
-  const std::string path = dir.File("stdin.zip");
-  ASSERT_EQ(RunCommand("echo hi | zip -q - - > " + ShellQuote(path)), 0);
+  WriteFile(dir.File("src/a.txt"), "abc");
+  WriteFile(dir.File("src/b/c.txt"), MixedData(5000, 3));
+  for (const char* command : {"echo hi | zip -q - - > ../stdin.zip", "zip -q -r -fz ../fz.zip ."}) {
+    SCOPED_TRACE(command);
+    ASSERT_EQ(RunCommand("cd " + ShellQuote(dir.File("src")) + " && " + command), 0);
+  }
+  for (const char* name : {"stdin.zip", "fz.zip"}) {
+    TZipFile zip;
+    EXPECT_EQ(ErrorOf([&] { zip.LoadFromFile(dir.File(name)); }),
+              "The archive is a ZIP64 archive, which this program cannot read")
+        << name;
+    EXPECT_THROW(zip.LoadFromFile(dir.File(name)), EZip64Error) << name;
+    EXPECT_EQ(zip.Count(), 0) << name;
+  }
+}
+
+// Entries that share bytes with one another or with the central directory are refused, as
+// unzip refuses "overlapped components", naming the first entry found overlapping.
+TEST(ZipFile, OverlappingEntriesAreRefusedByName) {
+  const std::string big = MixedData(3000, 11);
+  const std::vector<RawEntry> entries = {{.name = "core/a.jar", .data = big, .method = 0},
+                                         {.name = "core/b.jar", .data = "bbb"},
+                                         {.name = "core/c.jar", .data = "ccc"}};
+  const RawArchive good = MakeArchive(entries);
+  // An entry "inner" whose local header and data stand inside the stored data of "outer".
+  std::string inner;
+  Put32(inner, 0x04034B50);
+  Put16(inner, 20);
+  Put16(inner, 0);
+  Put16(inner, 0);
+  Put32(inner, 0);
+  Put32(inner, uint32_t(crc32(0, reinterpret_cast<const Bytef*>("xyz"), 3)));
+  Put32(inner, 3);
+  Put32(inner, 3);
+  Put16(inner, 5);
+  Put16(inner, 0);
+  inner += "inner";
+  inner += "xyz";
+  RawArchive nested = MakeArchive(
+      {{.name = "outer", .data = "head" + inner + "tail", .method = 0}, {.name = "inner", .data = "xyz", .method = 0}});
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string entry;
+  };
+  std::vector<Case> cases;
+  auto spoiled = [&](const char* what, const std::function<void(std::string&)>& spoil, const char* entry) {
+    std::string bytes = good.bytes;
+    spoil(bytes);
+    cases.push_back({what, bytes, entry});
+  };
+  spoiled(
+      "every entry at the first entry's data",
+      [&](std::string& s) {
+        for (int i : {1, 2}) {
+          Patch32(s, good.centralOffsets[i] + 42, uint32_t(good.localOffsets[0]));
+          Patch32(s, good.centralOffsets[i] + 20, uint32_t(big.size()));
+          Patch32(s, good.centralOffsets[i] + 24, uint32_t(big.size()));
+        }
+      },
+      "core/b.jar");
+  spoiled(
+      "data running into the next entry",
+      [&](std::string& s) { Patch32(s, good.centralOffsets[0] + 20, uint32_t(big.size() + 1)); }, "core/b.jar");
+  spoiled(
+      "data running into the central directory",
+      [&](std::string& s) {
+        Patch32(s, good.centralOffsets[2] + 20, uint32_t(good.centralOffsets[0] - good.localOffsets[2] - 30 - 10 + 1));
+      },
+      "core/c.jar");
+  Patch32(nested.bytes, nested.centralOffsets[1] + 42, uint32_t(nested.localOffsets[0] + 30 + 5 + 4));
+  cases.push_back({"an entry inside another's data", nested.bytes, "inner"});
+
+  for (const Case& c : cases) {
+    TZipFile zip;
+    try {
+      zip.LoadFromBytes(c.bytes);
+      ADD_FAILURE() << c.what << ": loaded";
+    } catch (const EZipOverlapError& e) {
+      EXPECT_EQ(e.EntryName(), c.entry) << c.what;
+      EXPECT_EQ(std::string(e.what()),
+                "The archive's entries overlap (overlapped components), first at the entry \"" + c.entry + "\"")
+          << c.what;
+    }
+    EXPECT_EQ(zip.Count(), 0) << c.what;
+  }
+  // Untouched, the same archives load.
   TZipFile zip;
-  EXPECT_EQ(ErrorOf([&] { zip.LoadFromFile(path); }), "The archive is a ZIP64 archive, which this program cannot read");
-  EXPECT_EQ(zip.Count(), 0);
+  zip.LoadFromBytes(good.bytes);
+  EXPECT_EQ(zip.ReadEntryData(0), big);
+  EXPECT_EQ(zip.ReadEntryData(2), "ccc");
 }
 
 // Entries packed by another method than stored or deflate are named with their method, from
@@ -616,6 +704,36 @@ with zipfile.ZipFile(dst, "w") as z:
     ExpectSameFiles(zip, true);
     EXPECT_EQ(zip.ArchiveSize(), static_cast<int64_t>(std::filesystem::file_size(zipPath)));
   }
+}
+
+// Written to a pipe, Python's zipfile puts a data descriptor after each entry's data.
+TEST_F(ZipInterop, PythonArchivesWithDataDescriptorsLoad) {
+  QW_REQUIRE_TOOL("python3");
+  const std::string script = R"PY(
+import sys, zipfile, os
+src = sys.argv[1]
+with zipfile.ZipFile(sys.stdout.buffer, "w") as z:
+    for i, name in enumerate(["readme.txt", "empty.bin", "sub/data.bin", "sub/deeper/small.txt"]):
+        with open(os.path.join(src, name), "rb") as f:
+            data = f.read()
+        info = zipfile.ZipInfo(name)
+        info.compress_type = zipfile.ZIP_STORED if i % 2 else zipfile.ZIP_DEFLATED
+        with z.open(info, "w") as out:
+            out.write(data)
+)PY";
+  WriteFile(dir_.File("stream.py"), script);
+  const std::string zipPath = dir_.File("stream.zip");
+  std::string out;
+  ASSERT_EQ(RunCommand("python3 " + ShellQuote(dir_.File("stream.py")) + " " + ShellQuote(dir_.File("src")) +
+                           " | cat > " + ShellQuote(zipPath),
+                       &out),
+            0)
+      << out;
+  TZipFile zip;
+  zip.LoadFromFile(zipPath);
+  ASSERT_EQ(zip.Count(), 4);
+  EXPECT_EQ(zip.FileHeader(0).Common.Flags & 8, 8);  // the data descriptor's flag
+  ExpectSameFiles(zip, false);
 }
 
 TEST_F(ZipInterop, JarArchivesLoad) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/system/codepage.h"
+#include "support/tempdir.h"
 
 namespace localisation {
 namespace {
@@ -49,6 +50,41 @@ TEST(LanguageFile, HeaderOnlyStopsAtTheFirstSection) {
   ParseLanguageText(tr, "Name=x\r\n[\r\nLANGID=1058\r\n", true);  // any "[" line stops it
   EXPECT_EQ(tr.Param("LANGID"), "");
   EXPECT_EQ(tr.Param("name"), "x");
+}
+
+// A header read from a file, in full or for one parameter, gives what the header-only parse
+// of the same text gives.
+TEST(LanguageFile, HeaderOfAFileIsReadLineByLine) {
+  const struct {
+    std::string text;
+    std::string langId;  // "LANGID" as registration reads it
+    std::string name;    // "Name" of a header-only load
+  } cases[] = {
+      {"LANGID=1049\r\nName=Russian\r\n", "1049", "Russian"},
+      {" \t LANGID \t =  1049 \t \r\n", "1049", ""},
+      {"langid=1049\nLANGID=\n", "", ""},  // an empty value removes it
+      {"LANGID=1049\rLANGID=1058\r", "1058", ""},
+      {"LANG ID=1\nLANGIDX=2\nXLANGID=3\nLANGI=4\n=5\n;LANGID=6\nLANGID 7\n", "", ""},
+      {"LANGID==1049\nName=a = b\n", "=1049", "a = b"},
+      {"LANGID=10 49\nName\t x =\tv\n", "10 49", ""},
+      {"Name=x\nLANGID=1049", "1049", "x"},  // the last line without a break
+      {"LANGID=1049\n  [Form1]\nLANGID=1058\nName=y\n", "1049", ""},
+      {std::string("LANGID=1049\nName=z", 18) + std::string(1, '\0') + "\nLANGID=1058\n", "1049", "z"},
+  };
+  testing_support::TempDir dir;
+  const std::string path = dir.File("x.lng");
+  for (const auto& c : cases) {
+    testing_support::WriteFile(path, c.text);
+    EXPECT_EQ(ReadLanguageFileParam(path, "LANGID"), c.langId) << c.text;
+    TLang_CompTranslations tr;
+    tr.SetParam("Old", "1");
+    tr.LoadFromFile(path, true);
+    EXPECT_EQ(tr.Param("LANGID"), c.langId) << c.text;
+    EXPECT_EQ(tr.Param("Name"), c.name) << c.text;
+    EXPECT_EQ(tr.Param("Old"), "") << c.text;
+  }
+  EXPECT_THROW(ReadLanguageFileParam(dir.File("missing.lng"), "LANGID"), EFOpenError);
+  EXPECT_THROW(ReadLanguageFileParam(dir.Path().string(), "LANGID"), EFOpenError);
 }
 
 TEST(LanguageFile, ErrorOnAKnownLineKeepsWhatCameBefore) {

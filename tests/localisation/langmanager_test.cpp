@@ -1,8 +1,10 @@
 #include "localisation/langmanager.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -312,6 +314,45 @@ TEST_F(LangManagerTest, HeaderFarIntoTheFileIsReadWhole) {
     EXPECT_EQ(m.CurrentLanguageId(), c.registered != 0 ? 1049 : 1033) << c.name;
     EXPECT_EQ(m.TextByName("Chapter"), c.chapter) << c.name;
   }
+}
+
+// A language file without a section line is all header: registering it reads the whole file
+// but keeps only its LANGID, whether the header is 64 MB of short lines or one line of 64 MB.
+// Measured in a child process: the growth of its peak memory while it registers the files.
+TEST_F(LangManagerTest, AHugeHeaderIsReadWithoutBeingKept) {
+  TempDir dir;
+  constexpr std::size_t kSize = 64u << 20;
+  std::string lines;
+  lines.reserve(kSize + 64);
+  for (int i = 0; lines.size() < kSize; ++i) lines += "Key" + std::to_string(i) + " = some value of the header\r\n";
+  const std::string many = dir.Write("many.lng", lines + "LANGID=1049\r\n");
+  lines.clear();
+  lines.shrink_to_fit();
+  const std::string one = dir.Write("one.lng", "LANGID=1058\r\nNote=" + std::string(kSize, 'x'));
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit cpu{120, 120};  // a reader gone quadratic ends here instead of hanging the suite
+    setrlimit(RLIMIT_CPU, &cpu);
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    TLangManager m(kTestModule);
+    const bool registered = m.AddLanguageFile(many) && m.AddLanguageFile(one) && m.Sources().Items().size() == 2 &&
+                            m.Sources().Items()[0].LangId == 1049 && m.Sources().Items()[1].LangId == 1058;
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    const long grownKb = after.ru_maxrss - before.ru_maxrss;
+    std::printf("peak memory grew by %ld KB registering two 64 MB headers\n", grownKb);
+    std::fflush(stdout);
+    _exit(!registered ? 1 : grownKb > 16 * 1024 ? 2 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_NE(WEXITSTATUS(status), 1) << "not registered";
+  EXPECT_NE(WEXITSTATUS(status), 2) << "the header was kept in memory";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(LangManagerTest, RegisterFolderInNameOrderSkippingUnreadableFiles) {

@@ -34,6 +34,36 @@ inline std::string WithBrokenEntry(const std::string& archive, const std::string
 
 inline std::string WithBrokenFontEntry(const std::string& archive) { return WithBrokenEntry(archive, "fonts/"); }
 
+// The archive with every entry whose name starts with `prefix` pointing at the first such
+// entry's local header and data, as a zip bomb of "overlapped components" does ("" when fewer
+// than two entries match). `second` receives the name of the second one.
+inline std::string WithOverlappingEntries(const std::string& archive, const std::string& prefix, std::string& second) {
+  const auto u16 = [](const std::string& s, std::size_t at) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(s[at]) | (static_cast<unsigned char>(s[at + 1]) << 8));
+  };
+  const auto u32 = [&](const std::string& s, std::size_t at) { return u16(s, at) | (u16(s, at + 2) << 16); };
+  const std::size_t end = archive.rfind(std::string("PK\x05\x06", 4));
+  if (end == std::string::npos || end + 22 > archive.size()) return "";
+  std::string spoiled = archive;
+  std::size_t at = u32(archive, end + 16);
+  std::size_t first = 0;  // central record of the first matching entry
+  int matched = 0;
+  for (std::size_t i = 0, count = u16(archive, end + 10); i < count && at + 46 <= end; ++i) {
+    const std::string name = archive.substr(at + 46, u16(archive, at + 28));
+    if (name.starts_with(prefix)) {
+      if (matched == 0) first = at;
+      if (matched == 1) second = name;
+      if (matched > 0) {
+        spoiled.replace(at + 16, 12, archive, first + 16, 12);  // CRC and both sizes
+        spoiled.replace(at + 42, 4, archive, first + 42, 4);    // local header offset
+      }
+      ++matched;
+    }
+    at += 46 + u16(archive, at + 28) + u16(archive, at + 30) + u16(archive, at + 32);
+  }
+  return matched >= 2 ? spoiled : "";
+}
+
 struct DamagedArchive {
   const char* name;
   std::string bytes;

@@ -172,6 +172,49 @@ TEST_F(DeployRun, AnEntryInflatingToAGigabyteIsRefusedByName) {
   EXPECT_TRUE(OutFiles().empty());
 }
 
+// An archive whose core entries all share one entry's bytes, and a ZIP64 archive made by
+// `zip -fz`: both are refused at start and again when the deploy would begin, each time with
+// the archive's name and the reason, and nothing is written.
+TEST_F(DeployRun, OverlappingAndZip64ArchivesAreRefusedWithTheReason) {
+  QW_REQUIRE_TOOL("zip");
+  QW_REQUIRE_TOOL("unzip");
+  const std::string good = ReadFile(Archive());
+  std::string second;
+  const std::string overlapping = wizard::testing::WithOverlappingEntries(good, "core/", second);
+  ASSERT_FALSE(overlapping.empty());
+  const fs::path unpacked = dir_.Path() / "unpacked";
+  std::string out;
+  ASSERT_EQ(
+      testing_support::RunCommand("unzip -q -d " + testing_support::ShellQuote(unpacked.string()) + " " +
+                                      testing_support::ShellQuote(Archive()) + " && cd " +
+                                      testing_support::ShellQuote(unpacked.string()) + " && zip -q -r -fz ../z64.dat .",
+                                  &out),
+      0)
+      << out;
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string reason;
+  } cases[] = {
+      {"overlapping", overlapping,
+       "The archive's entries overlap (overlapped components), first at the entry \"" + second + "\""},
+      {"zip -fz", ReadFile(dir_.Path() / "z64.dat"), "The archive is a ZIP64 archive, which this program cannot read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(Archive(), c.bytes);
+    const Outcome run = Deploy(Out().string() + "/");
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.errors.find("The resource archive \"" + Archive() + "\" cannot be used: " + c.reason),
+              std::string::npos)
+        << run.errors;
+    EXPECT_NE(run.errors.find("Nothing can be built without the resource archive \"" + Archive() + "\": " + c.reason),
+              std::string::npos)
+        << run.errors;
+    EXPECT_TRUE(OutFiles().empty());
+  }
+}
+
 TEST_F(DeployRun, AVariantNameThatMatchesNothingFails) {
   const std::string exe = (Bin() / "quirewright").string();
   std::string out;

@@ -74,8 +74,11 @@ TEST_F(FailingWizard, EveryPageCanBeWalkedAfterADamagedArchive) {
     services_.messages.clear();
     Create();
     ASSERT_EQ(services_.messages.size(), 1u);
-    EXPECT_NE(services_.messages[0].text.find(std::string("\"") + Bin("quirewright.dat") + "\""), std::string::npos)
-        << services_.messages[0].text;
+    const std::string start = "The resource archive \"" + Bin("quirewright.dat") + "\" cannot be used: ";
+    ASSERT_TRUE(services_.messages[0].text.starts_with(start)) << services_.messages[0].text;
+    // Each later refusal gives the same reason.
+    const std::string reason = services_.messages[0].text.substr(start.size());
+    EXPECT_FALSE(reason.empty());
     EXPECT_EQ(services_.messages[0].caption, "Tomefalcon Builder Wizard");
     EXPECT_EQ(form_->Parts().cbPhoneModel->Items()->Count(), 507);
     for (const auto& road : roads) {
@@ -99,7 +102,8 @@ TEST_F(FailingWizard, EveryPageCanBeWalkedAfterADamagedArchive) {
       EXPECT_GT(refused, 0);
       EXPECT_EQ(services_.messages.size(), static_cast<std::size_t>(refused));
       for (const auto& m : services_.messages)
-        EXPECT_EQ(m.text, "Nothing can be built without the resource archive \"" + Bin("quirewright.dat") + "\".");
+        EXPECT_EQ(m.text,
+                  "Nothing can be built without the resource archive \"" + Bin("quirewright.dat") + "\": " + reason);
       for (int step = 0; step < 16; ++step) Back();
       EXPECT_EQ(Page(), pgWizardLanguage);
     }
@@ -109,6 +113,42 @@ TEST_F(FailingWizard, EveryPageCanBeWalkedAfterADamagedArchive) {
     form_.reset();
     localisation::FreeLangManager();
   }
+}
+
+// An archive whose core entries all share one entry's bytes is refused at start with its name
+// and the reason, and so is every build later, the reason then in the language chosen.
+TEST_F(FailingWizard, AnArchiveOfOverlappingEntriesIsRefusedByName) {
+  std::string second;
+  const std::string overlapping =
+      wizard::testing::WithOverlappingEntries(ReadFile(Bin("quirewright.dat")), "core/", second);
+  ASSERT_FALSE(overlapping.empty());
+  WriteBin("quirewright.dat", overlapping);
+  // "Элементы перекрываются "%s"" in code page 1251.
+  WriteLanguageFile("ru.lng",
+                    "LANGID=1049\r\n[$CONSTANTS]\r\n"
+                    "ZipEntriesOverlap=\xDD\xEB\xE5\xEC\xE5\xED\xF2\xFB "
+                    "\xEF\xE5\xF0\xE5\xEA\xF0\xFB\xE2\xE0\xFE\xF2\xF1\xFF \"%s\"\r\n");
+  Create();
+  const std::string archive = "\"" + Bin("quirewright.dat") + "\"";
+  ASSERT_EQ(services_.messages.size(), 1u);
+  EXPECT_EQ(services_.messages[0].text, "The resource archive " + archive +
+                                            " cannot be used: The archive's entries overlap (overlapped components), "
+                                            "first at the entry \"" +
+                                            second + "\"");
+  EXPECT_EQ(services_.messages[0].icon, TMsgIcon::Error);
+
+  form_->Parts().RadioButton5->SetChecked(true);
+  Next();
+  ASSERT_EQ(localisation::LangManager().CurrentLanguageId(), 1049);
+  services_.messages.clear();
+  EXPECT_FALSE(form_->BuildDeployVersions(Path("d/"), ""));
+  ASSERT_EQ(services_.messages.size(), 1u);
+  EXPECT_EQ(services_.messages[0].text, "Nothing can be built without the resource archive " + archive +
+                                            ": \xD0\xAD\xD0\xBB\xD0\xB5\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x82\xD1\x8B "
+                                            "\xD0\xBF\xD0\xB5\xD1\x80\xD0\xB5\xD0\xBA\xD1\x80\xD1\x8B\xD0\xB2\xD0\xB0"
+                                            "\xD1\x8E\xD1\x82\xD1\x81\xD1\x8F \"" +
+                                            second + "\"");
+  EXPECT_FALSE(fs::exists(Path("d")));
 }
 
 TEST_F(FailingWizard, ALanguageThatCannotBeLoadedLeavesTheLanguageAsItWas) {

@@ -453,7 +453,8 @@ TEST_F(WizardWindow, MissingPhoneListSendsBackToThePhonePage) {
   EXPECT_EQ(services_.messages[0].text,
             "Unable to open file with list of phones: \"" + form_->SettingsStore().PhonesListFile() + "\"");
 
-  std::ofstream((dir_ / "list.txt").string()) << "\"Nokia 6230\" \"8\" \"128\" \"3\" \"96\" \"64\"\n";
+  std::ofstream((dir_ / "list.txt").string())
+      << "\"Nokia 6230\" \"Nokia phones keys config\" \"128\" \"IC_64\" \"96\" \"64\"\n";
   form_->SettingsStore().SetPhonesListFile((dir_ / "list.txt").string());
   form_->ShowPage(pgFonts);
   form_->PageManager1PageChanged(form_->Parts().PageManager1);
@@ -691,19 +692,57 @@ TEST_F(WizardWindow, PhoneListRoadSetsUpTheFontsPageForTheListsLimit) {
   for (const auto& m : services_.messages) ADD_FAILURE() << m.caption << ": " << m.text;
 }
 
-// One bad model can bring several messages: every one is shown, then the program ends.
-TEST_F(WizardWindow, EveryMessageOfABadPhoneListIsShown) {
+// Every error of a phone list is shown with the file and the line it stands on; the wizard
+// then stands on the phone model page with every choice of the run kept, on the way to the
+// fonts page and on the build page alike, and the mended list is taken.
+TEST_F(WizardWindow, ABadPhoneListIsNamedByFileAndLineAndTheWizardStaysOpen) {
   Create();
   form_->Parts().rbLiteVersion->SetChecked(true);
   form_->Parts().cbPhoneModel->SetItemIndex(assembly::kCustomPhoneListRow);
-  form_->SettingsStore().SetPhonesListFile(
-      WriteFile("list.txt", "\"Nokia 6230\" \"8\" \"128\" \"3\" \"96\" \"64\"\r\n"));
+  form_->Parts().edMidletName->SetTextValue("Kept");
+  form_->Parts().lbTextFiles->Items()->Add(BookFile("books/b.txt"));
+  const std::string good = "\"Nokia 6230\" \"Nokia phones keys config\" \"128\" \"IC_64\" \"96\" \"64\"\r\n";
+  const std::string bad =
+      "; my phones\r\n" + good + "\"Nokia 9999\" \"Nokia phones keys config\" \"128\"\r\n\"IC_65\" \"96\" \"64\"\r\n";
+  const std::string list = WriteFile("lists/phones.txt", bad);
+  form_->SettingsStore().SetPhonesListFile(list);
+  const std::vector<std::string> told = {
+      "Unrecognized token in list file: \"Nokia 9999\"\r\nPhone list file \"" + list + "\", line 3.",
+      "Invalid images quality specified for model: \"Nokia 9999\"\r\nPhone list file \"" + list + "\", line 4."};
+  auto shown = [this] {
+    std::vector<std::string> texts;
+    for (const auto& m : services_.messages) {
+      EXPECT_EQ(m.caption, "Error");
+      EXPECT_EQ(m.icon, TMsgIcon::Error);
+      texts.push_back(m.text);
+    }
+    services_.messages.clear();
+    return texts;
+  };
+
   Enter(pgFonts);
-  ASSERT_EQ(services_.messages.size(), 2u);
-  EXPECT_EQ(services_.messages[0].text, "Unrecognized token in list file: \"8\"");
-  EXPECT_EQ(services_.messages[1].text, "Invalid images quality specified for model: \"Nokia 6230\"");
-  for (const auto& m : services_.messages) EXPECT_EQ(m.icon, TMsgIcon::Error);
-  EXPECT_TRUE(platform::Application().Terminated());
+  EXPECT_EQ(shown(), told);
+  EXPECT_EQ(Page(), pgPhoneModel);
+  EXPECT_FALSE(platform::Application().Terminated());
+  EXPECT_TRUE(form_->Parts().rbLiteVersion->Checked());
+  EXPECT_EQ(form_->Parts().edMidletName->Text(), "Kept");
+
+  WriteFile("lists/phones.txt", good);  // mended
+  Enter(pgFonts);
+  EXPECT_EQ(Page(), pgFonts);
+  EXPECT_TRUE(shown().empty());
+
+  // Spoiled again before the build: nothing is built, and the phone model page is shown.
+  WriteFile("lists/phones.txt", bad);
+  std::filesystem::create_directories(dir_ / "pl");
+  services_.ScriptDialog({Path("pl/report.txt")});
+  Enter(pgBuild);
+  EXPECT_EQ(shown(), told);
+  EXPECT_EQ(Page(), pgPhoneModel);
+  EXPECT_FALSE(platform::Application().Terminated());
+  EXPECT_TRUE(std::filesystem::is_empty(dir_ / "pl"));
+  EXPECT_TRUE(form_->Enabled());
+  EXPECT_TRUE(form_->Parts().NextBtn->Enabled());
 }
 
 // A comma in the book's folder is part of the path: name, title and the JAD's folder come out

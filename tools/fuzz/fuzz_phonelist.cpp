@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   CountingHost host;
   TPHONESLIST list;
-  const bool ok = ParsePhonesList(host, text, list);
+  const bool ok = ParsePhonesList(host, "fuzz.txt", text, list);
   if (ok != (host.messages == 0)) std::abort();
   if (ok) {
     if (list.empty()) std::abort();
