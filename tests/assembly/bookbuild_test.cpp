@@ -658,15 +658,11 @@ TEST_F(PictureBook, HtmlBooksWithPicturesMakeSoundMidlets) {
   EXPECT_NE(joined.find("-------------------"), std::string::npos);
 }
 
-TEST_F(PictureBook, HtmlBooksWithPicturesPassUnzip) {
-  QW_REQUIRE_TOOL("unzip");
-  EverySeaTalesMidletPasses("unzip -t ");
-}
+TEST_F(PictureBook, HtmlBooksWithPicturesPassUnzip) { EverySeaTalesMidletPasses(ShellQuote(QW_TOOL_UNZIP) + " -t "); }
 
 TEST_F(PictureBook, HtmlBooksWithPicturesPassPythonsZipfile) {
-  QW_REQUIRE_TOOL("python3");
-  EverySeaTalesMidletPasses(
-      "python3 -c 'import sys,zipfile; sys.exit(zipfile.ZipFile(sys.argv[1]).testzip() is not None)' ");
+  EverySeaTalesMidletPasses(ShellQuote(QW_TOOL_PYTHON3) +
+                            " -c 'import sys,zipfile; sys.exit(zipfile.ZipFile(sys.argv[1]).testzip() is not None)' ");
 }
 
 TEST_F(PictureBook, ShortPartsNeverEndInsideAMarker) {
