@@ -1,5 +1,6 @@
 #include "assembly/zipfile.h"
 
+#include "support/rawdeflate.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -37,20 +38,6 @@ void Patch16(std::string& s, size_t at, uint32_t v) {
   s[at + 1] = static_cast<char>((v >> 8) & 0xFF);
 }
 
-std::string RawDeflate(const std::string& data, int level = 9) {
-  z_stream zs{};
-  deflateInit2(&zs, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
-  std::string out(deflateBound(&zs, data.size()), '\0');
-  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  zs.avail_in = static_cast<uInt>(data.size());
-  zs.next_out = reinterpret_cast<Bytef*>(out.data());
-  zs.avail_out = static_cast<uInt>(out.size());
-  deflate(&zs, Z_FINISH);
-  out.resize(zs.total_out);
-  deflateEnd(&zs);
-  return out;
-}
-
 // One entry of a hand-made archive; sizes and CRC default to the true values.
 struct RawEntry {
   std::string name;
@@ -71,7 +58,7 @@ RawArchive MakeArchive(const std::vector<RawEntry>& entries, const std::string& 
   RawArchive a;
   std::vector<std::string> stored;
   for (const RawEntry& e : entries) {
-    std::string payload = e.method == 0 ? e.data : RawDeflate(e.data);
+    std::string payload = e.method == 0 ? e.data : RawDeflate(e.data, 9);
     stored.push_back(payload);
     a.localOffsets.push_back(a.bytes.size());
     std::string& s = a.bytes;

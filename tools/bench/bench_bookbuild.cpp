@@ -13,10 +13,11 @@
 #include "assembly/picture.h"
 #include "assembly/tables.h"
 #include "assembly/zipfile.h"
-#include "platform/imaging/bitmap.h"
-#include "platform/system/exedir.h"
-#include "platform/imaging/png.h"
 #include "bookbench.h"
+#include "platform/imaging/bitmap.h"
+#include "platform/imaging/png.h"
+#include "platform/system/exedir.h"
+#include "support/rawdeflate.h"
 
 #include <zlib.h>
 
@@ -65,15 +66,7 @@ void Write(const fs::path& path, const std::string& data) {
 // Raw deflate at the default level, as every JAR entry is stored.
 double DeflateSeconds(const std::string& data) {
   const auto start = std::chrono::steady_clock::now();
-  z_stream zs{};
-  deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-  std::string out(deflateBound(&zs, uLong(data.size())), '\0');
-  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  zs.avail_in = uInt(data.size());
-  zs.next_out = reinterpret_cast<Bytef*>(out.data());
-  zs.avail_out = uInt(out.size());
-  deflate(&zs, Z_FINISH);
-  deflateEnd(&zs);
+  testing_support::RawDeflate(data, Z_DEFAULT_COMPRESSION);
   return Seconds(start);
 }
 
