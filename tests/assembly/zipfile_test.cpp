@@ -644,7 +644,10 @@ protected:
     }
   }
 
-  std::string WriteOurs();
+  // Our writer's archive: the fixture's files and a manifest.
+  void AddOurs(TZipFile& zip) const;
+  // That archive saved; returns its path.
+  std::string WriteOurs() const;
 
   TempDir dir_;
   std::map<std::string, std::string> files_;
@@ -743,22 +746,30 @@ TEST_F(ZipInterop, JarArchivesLoad) {
   EXPECT_TRUE(manifest);
 }
 
-// Writes the fixture's files and a manifest with our writer; returns the archive's path.
-std::string ZipInterop::WriteOurs() {
-  TZipFile zip;
+void ZipInterop::AddOurs(TZipFile& zip) const {
   for (const auto& [name, data] : files_) {
     zip.AddFile(name, 0);
     zip.WriteEntryData(zip.Count() - 1, data);
   }
   zip.AddFile("META-INF/MANIFEST.MF", 0);
   zip.WriteEntryData(zip.Count() - 1, "Manifest-Version: 1.0\r\n\r\n");
+}
+
+std::string ZipInterop::WriteOurs() const {
+  TZipFile zip;
+  AddOurs(zip);
   const std::string jarPath = dir_.File("ours.jar");
   zip.SaveToFile(jarPath);
-  EXPECT_EQ(zip.ArchiveSize(), static_cast<int64_t>(std::filesystem::file_size(jarPath)));
   return jarPath;
 }
 
-TEST_F(ZipInterop, OurArchivesMeasureTheirOwnSize) { WriteOurs(); }
+TEST_F(ZipInterop, OurArchivesMeasureTheirOwnSize) {
+  TZipFile zip;
+  AddOurs(zip);
+  const std::string jarPath = dir_.File("ours.jar");
+  zip.SaveToFile(jarPath);
+  EXPECT_EQ(zip.ArchiveSize(), static_cast<int64_t>(std::filesystem::file_size(jarPath)));
+}
 
 TEST_F(ZipInterop, OurArchivesPassUnzip) {
   const std::string jarPath = WriteOurs();
