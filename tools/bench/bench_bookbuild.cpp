@@ -152,7 +152,7 @@ void TimeBuild(const TZipFile& archive, QuietHost& host, const BuildInputs& inpu
   bool ok = true;
   for (int run = 0; run < 3; ++run) {
     const auto start = std::chrono::steady_clock::now();
-    ok = BuildBookMidlets(ctx, false, c, false, (out / "Bench").string()).Ok() && ok;
+    ok = BuildBookMidlets(ctx, c, (out / "Bench").string()).Ok() && ok;
     const auto end = std::chrono::steady_clock::now();
     build = std::min(build, std::chrono::duration<double>(end - start).count());
     load = std::min(load, std::chrono::duration<double>(host.Loaded - start).count());
