@@ -307,13 +307,14 @@ bool WriteBookMidlets(const BuildContext& ctx, const TMIDLETCONFIG& c, bool show
 
 }  // namespace
 
-BuildResult BuildBookMidlets(const BuildContext& ctx, bool testMode, const TMIDLETCONFIG& c, bool showProgress,
-                             const std::string& basePath) {
+BuildResult BuildBookMidlets(const BuildContext& ctx, const TMIDLETCONFIG& c, const std::string& basePath,
+                             BookBuildOptions options) {
   BuildHost& host = ctx.Host;
   const BuildInputs& in = ctx.Inputs;
+  const bool showProgress = options.ShowProgress;
   try {
     CheckBuildRecord(c);
-    if (testMode) return MeasureEmptyMidlet(ctx, c, basePath);
+    if (options.TestMode) return MeasureEmptyMidlet(ctx, c, basePath);
 
     CheckLargestPictureSize(in.ImageParams);
     DisabledWindow disabled(host);

@@ -86,14 +86,22 @@ std::optional<AssembledMidlet> AssembleMidlet(const BuildContext& context, const
                                               const TZipFile& base, int midletNumber, const std::string& basePath,
                                               TNormalizedText& text, TPictureEntries& pictures, bool& warned);
 
+// How a book build runs.
+struct BookBuildOptions {
+  // Nothing is loaded or written: the result carries the packed size of the first midlet
+  // without book text.
+  bool TestMode = false;
+  // The host's progress gauge follows the loading and the midlets.
+  bool ShowProgress = false;
+};
+
 // Builds the book midlets of the record from the inputs' book files and introduction text,
 // writing base path + ".jar"/".jad", or base path + "01".."99" when the book needs several
-// midlets. In test mode nothing is loaded or written and the result carries the packed size of
-// the first midlet without book text. A build that stops on an error has shown its message
-// through the host and fails; a book with text left after midlet 99 is cut short (midlets
-// 01..99 written, "TooManyMidletsMsg" shown). Largest picture sizes other than -1 and 1 or
-// more are refused before anything is loaded.
-BuildResult BuildBookMidlets(const BuildContext& context, bool testMode, const TMIDLETCONFIG& config, bool showProgress,
-                             const std::string& basePath);
+// midlets (in test mode only measuring, as the options say). A build that stops on an error has
+// shown its message through the host and fails; a book with text left after midlet 99 is cut
+// short (midlets 01..99 written, "TooManyMidletsMsg" shown). Largest picture sizes other than
+// -1 and 1 or more are refused before anything is loaded.
+BuildResult BuildBookMidlets(const BuildContext& context, const TMIDLETCONFIG& config, const std::string& basePath,
+                             BookBuildOptions options = {});
 
 }  // namespace assembly

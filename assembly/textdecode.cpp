@@ -50,15 +50,16 @@ Utf8Step StepUtf8(std::string_view s, std::size_t i) {
   return {k - i, code, true};
 }
 
-void AppendUnit(std::string& out, char32_t unit, std::optional<char32_t>& high) {
-  if (high) {
+// `high` holds a pending high surrogate, or 0 when there is none.
+void AppendUnit(std::string& out, char32_t unit, char32_t& high) {
+  if (high != 0) {
     if (unit >= 0xDC00 && unit <= 0xDFFF) {
-      platform::AppendUtf8(out, 0x10000 + ((*high - 0xD800) << 10) + (unit - 0xDC00));
-      high.reset();
+      platform::AppendUtf8(out, 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00));
+      high = 0;
       return;
     }
     platform::AppendUtf8(out, U'\uFFFD');
-    high.reset();
+    high = 0;
   }
   if (unit >= 0xD800 && unit <= 0xDBFF) high = unit;
   else platform::AppendUtf8(out, unit >= 0xDC00 && unit <= 0xDFFF ? U'\uFFFD' : unit);
@@ -120,12 +121,12 @@ StoredText Utf8ToCodePage(std::string_view utf8, int codePage) {
 std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
   std::string out;
   out.reserve(bytes.size());
-  std::optional<char32_t> high;
+  char32_t high = 0;
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
     const auto first = static_cast<unsigned char>(bytes[i]), second = static_cast<unsigned char>(bytes[i + 1]);
     AppendUnit(out, bigEndian ? (char32_t{first} << 8 | second) : (char32_t{second} << 8 | first), high);
   }
-  if (high) platform::AppendUtf8(out, U'\uFFFD');
+  if (high != 0) platform::AppendUtf8(out, U'\uFFFD');
   if (bytes.size() % 2 != 0) platform::AppendUtf8(out, U'\uFFFD');
   return out;
 }

@@ -34,12 +34,6 @@ SheetLayout LayoutSheet(int glyphHeight, const std::array<std::uint8_t, kCodeCou
   return l;
 }
 
-std::unique_ptr<TCharImage> CreateCharImage(const FontSettings& s, bool negative, const FontFactory& factory) {
-  return TCharImage::CreateCharImage(s.FontType, s.FaceName, s.Charset, s.Antialiased, s.UpperCase, s.Italic,
-                                     s.Bold, s.Brightness, s.Contrast, negative, s.BackgroundColor, s.TextColor,
-                                     s.Size, factory);
-}
-
 Bitmap RenderSheet(TCharImage& image, int width, int height) {
   Bitmap sheet(width, height, image.PixelFormat());
   sheet.Fill(platform::RgbOf(SwapRedBlue(image.BackColor())));
@@ -95,7 +89,7 @@ Bitmap ShrinkZoom(const Bitmap& zoom, int factor) {
 
 FontPreview BuildFont(const FontSettings& settings, const FontFactory& factory) {
   FontPreview p;
-  auto image = CreateCharImage(settings, false, factory);
+  auto image = TCharImage::CreateCharImage(settings, Sheet::Normal, factory);
   p.Height = image->GetHeight();
   for (int code = kFirstCode; code <= 255; ++code) {
     image->SelectChar(static_cast<unsigned char>(code));
@@ -118,7 +112,7 @@ std::string BuildFontFile(const FontSettings& settings, FontPreview* preview, co
   f.Widths = p.Widths;
   f.Sheet = platform::EncodePalettePng(p.Sheet);
   {
-    auto negative = CreateCharImage(settings, true, factory);
+    auto negative = TCharImage::CreateCharImage(settings, Sheet::Negative, factory);
     Bitmap sheet = RenderSheet(*negative, kSheetWidth, p.Layout.SheetHeight);
     f.NegativeSheet = platform::EncodePalettePng(sheet);
   }

@@ -31,22 +31,6 @@ struct SheetLayout {
 SheetLayout LayoutSheet(int glyphHeight, const std::array<std::uint8_t, kCodeCount>& widths,
                         int sheetWidth = kSheetWidth);
 
-// The settings of a font, as the window shows them; colours 0x00RRGGBB.
-struct FontSettings {
-  FontKind FontType = FontKind::BlackWhite;
-  std::string FaceName;
-  int Charset = platform::DEFAULT_CHARSET;
-  bool Antialiased = false;
-  bool UpperCase = false;
-  bool Italic = false;
-  bool Bold = false;
-  float Brightness = 0.5f;  // track bar position / 10
-  float Contrast = 0.5f;
-  std::uint32_t BackgroundColor = 0xFFFFFF;
-  std::uint32_t TextColor = 0x000000;
-  int Size = 8;
-};
-
 // What a build shows: the glyph height, the widths, the sheet and the enlarged "A".
 struct FontPreview {
   int Height = 0;
@@ -64,9 +48,6 @@ platform::Bitmap RenderSheet(TCharImage& image, int width, int height);
 platform::Bitmap RenderZoomGlyph(TCharImage& image);
 // The same letter `factor` (1..4) times enlarged, taken from the four times enlarged one.
 platform::Bitmap ShrinkZoom(const platform::Bitmap& zoom, int factor);
-
-std::unique_ptr<TCharImage> CreateCharImage(const FontSettings& settings, bool negative,
-                                            const FontFactory& factory = {});
 
 // The preview of the settings (no file).
 FontPreview BuildFont(const FontSettings& settings, const FontFactory& factory = {});

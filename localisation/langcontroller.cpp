@@ -309,8 +309,9 @@ void BindEntries(TLang_CompEntry& entry, TComponent* component) {
 
 namespace {
 
-// The walk over the published properties of one object. `record` receives string
-// properties and string lists (path, value); Refresh applies the masks and the stored rule.
+// The walk over the published properties of one object. With Refresh set, Record takes the
+// string properties and string lists (path, value) that pass its masks and the stored rule;
+// without, each one the entry has is set to its text (TextFor).
 struct Walker {
   const TRefreshOptions* Refresh = nullptr;  // null: applying
   const TLang_CompTranslation* Section = nullptr;

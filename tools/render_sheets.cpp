@@ -105,7 +105,7 @@ const std::vector<Sample>& Samples() {
 // be written.
 bool RenderSample(const Sample& sample, const std::filesystem::path& out) {
   fontcreator::FontPreview p = fontcreator::BuildFont(sample.Settings);
-  auto negative = fontcreator::CreateCharImage(sample.Settings, true);
+  auto negative = fontcreator::TCharImage::CreateCharImage(sample.Settings, fontcreator::Sheet::Negative);
   platform::Bitmap neg = fontcreator::RenderSheet(*negative, fontcreator::kSheetWidth, p.Layout.SheetHeight);
   const std::string base = sample.Name;
   if (!Save(out / (base + ".png"), p.Sheet) || !Save(out / (base + "_neg.png"), neg) ||

@@ -102,7 +102,7 @@ Line FromFontCreator(const Sample& s, const std::string& word) {
   settings.FaceName = s.Face;
   settings.Size = s.Size;
   settings.Charset = s.Charset;
-  auto image = fontcreator::CreateCharImage(settings, false);
+  auto image = fontcreator::TCharImage::CreateCharImage(settings);
   Line line(image->GetHeight());
   int pen = 0;
   for (unsigned char code : word) {

@@ -10,7 +10,7 @@ packages=(
 )
 if [ "${1:-}" = --tests ]; then
   packages+=(
-    clang libclang-rt-14-dev git libgtest-dev libgmock-dev
+    clang libclang-rt-14-dev clang-tidy clang-format git libgtest-dev libgmock-dev
     unzip zip pngcheck imagemagick python3 default-jdk-headless xvfb xauth
     fonts-urw-base35 fonts-noto-mono locales libc-l10n
   )

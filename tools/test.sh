@@ -1,14 +1,26 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test,
-# builds the gcc Release and clang configurations with warnings as errors, then runs each fuzz
-# target for a bounded time from its seed corpus.
+# Checks the style of the whole tree (tools/style.sh), builds everything with AddressSanitizer
+# and UndefinedBehaviorSanitizer and runs every test, builds the gcc Release and clang
+# configurations with warnings as errors, then runs each fuzz target for a bounded time from its
+# seed corpus.
+#   tools/test.sh [--style-only]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+style_only=0
+[ "${1:-}" = --style-only ] && style_only=1
 tools/setup.sh --tests
 jobs=${QW_JOBS:-$(nproc)}
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQW_SANITIZE=ON -DQW_WERROR=ON >/dev/null
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQW_FUZZ=ON -DQW_GUI=OFF -DQW_TESTS=OFF >/dev/null
+# Style first, from the configured builds alone: a finding fails in minutes, not after the tests.
+if [ "${QW_SKIP_STYLE:-0}" != 1 ] || [ $style_only = 1 ]; then
+  QW_JOBS=$jobs tools/style.sh build-asan build-fuzz
+fi
+[ $style_only = 1 ] && exit 0
+
 cmake --build build-asan -j"$jobs"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
@@ -29,8 +41,6 @@ fi
 
 # Fuzzing: clang's libFuzzer over the engine libraries only.
 if [ "${QW_SKIP_FUZZ:-0}" != 1 ]; then
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQW_FUZZ=ON -DQW_GUI=OFF -DQW_TESTS=OFF >/dev/null
   cmake --build build-fuzz -j"$jobs"
   seconds=${QW_FUZZ_SECONDS:-60}
   pids=()

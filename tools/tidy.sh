@@ -25,4 +25,4 @@ if [ $# -gt 0 ]; then
 fi
 # The whole tree: every source of compile_commands.json under the root (moc output aside).
 exec run-clang-tidy -p "$build" -quiet -extra-arg-before="-I$root" -header-filter="$filter" \
-  -j "$(nproc)" $fix "^$root/($folders)/"
+  -j "${QW_JOBS:-$(nproc)}" $fix "^$root/($folders)/"

@@ -75,8 +75,8 @@ bool TForm1::StartBuild() {
     assembly::BuildInputs inputs;
     CollectBuildInputs(inputs);
     const assembly::BuildContext context = MakeBuildContext(inputs);
-    return assembly::BuildBookMidlets(context, false, config, true,
-                                      BaseFromChosenFile(SaveDialog->FileName(), kFallbackMidletName))
+    return assembly::BuildBookMidlets(context, config, BaseFromChosenFile(SaveDialog->FileName(), kFallbackMidletName),
+                                      {.ShowProgress = true})
         .Ok();
   }
   if (!full) {

@@ -235,8 +235,7 @@ bool RunPhonesList(const BatchEnvironment& env, const assembly::TPHONESLIST& lis
     GatherBatchRecord(controls, env.Catalogue, entryInputs, config);
     const std::string dir = folder + std::to_string(i + 1) + "/";
     assembly::ForceDirs(dir);
-    if (!assembly::BuildBookMidlets(env.Context(entryInputs, nullptr), false, config, false, dir + name).Ok())
-      return false;
+    if (!assembly::BuildBookMidlets(env.Context(entryInputs, nullptr), config, dir + name).Ok()) return false;
     report += VersionsListLine(static_cast<int>(i), entry, controls.Record.InterfaceLanguage);
     return true;
   });

@@ -18,7 +18,7 @@ std::optional<int> TrialJarSize(const assembly::BuildContext& context, const ass
       config.Edition <= 1
           ? assembly::BuildFullMidlet(context, true, config, "test0000000000000nameqwertyuiop",
                                       "testnameqwertyuiop00000000000000")
-          : assembly::BuildBookMidlets(context, true, config, false, "testnameqwertyu0000000000000000000iop");
+          : assembly::BuildBookMidlets(context, config, "testnameqwertyu0000000000000000000iop", {.TestMode = true});
   if (!trial.Ok()) return std::nullopt;
   return static_cast<int>(std::min<int64_t>(trial.PackedSize(), INT_MAX));
 }

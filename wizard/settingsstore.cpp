@@ -34,8 +34,8 @@ std::string SettingValue(const TComponent* control) {
   throw std::logic_error("SettingValue: no stored value for " + (control ? control->Name() : std::string("nothing")));
 }
 
-// Reads a control back; a missing key gives `fallback` (in the file's form), or the
-// control's present value when there is none. An item index the list does not have falls back
+// Reads a control back; a missing key gives the key's Fallback (in the file's form) or, without
+// one, the control's present value. An item index the list does not have falls back
 // the same way, and texts keep at most kSettingStringLimit characters.
 void LoadSettingValue(TComponent* control, const TIniFile& ini, const SettingKey& k) {
   const std::string& section = k.Section;

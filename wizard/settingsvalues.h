@@ -19,10 +19,10 @@ enum class SettingRestore {
 
 // What a key stores besides a control's value.
 enum class SettingSource {
-  Control,         // the value of `control`
+  Control,         // the value of the control the key's Control names
   PhonesListFile,  // the remembered phone list file
   KeysLayoutFile,  // the remembered custom key layout file
-  FontSlotFile,    // the custom font file of font slot `slot`
+  FontSlotFile,    // the custom font file of the key's font Slot
 };
 
 struct SettingKey {

@@ -108,7 +108,7 @@ protected:
   bool Run(int64_t limit) {
     fs::remove_all(Out());
     fs::create_directories(Out());
-    return BuildBookMidlets(Context(), false, Record(limit), true, Base()).Ok();
+    return BuildBookMidlets(Context(), Record(limit), Base(), {.ShowProgress = true}).Ok();
   }
 
   std::vector<std::string> OutFiles() const {
@@ -236,7 +236,7 @@ TEST_F(BookBuild, AUtf8TextBookIsStoredInTheReadersCodePage) {
 
 TEST_F(BookBuild, TestModeMeasuresTheEmptyMidletAndWritesNothing) {
   const TMIDLETCONFIG c = Record(64 * 1024);
-  const BuildResult measured = BuildBookMidlets(Context(), true, c, false, Base());
+  const BuildResult measured = BuildBookMidlets(Context(), c, Base(), {.TestMode = true});
   ASSERT_TRUE(measured.Ok());
   EXPECT_TRUE(OutFiles().empty());
   EXPECT_TRUE(host_.enabledCalls.empty());
@@ -349,7 +349,7 @@ TEST_F(BookBuild, PartsWithPicturesKeep512BytesFree) {
     SCOPED_TRACE(limit);
     fs::remove_all(Out());
     fs::create_directories(Out());
-    ASSERT_TRUE(BuildBookMidlets(Context(), false, Record(limit), false, Base()).Ok());
+    ASSERT_TRUE(BuildBookMidlets(Context(), Record(limit), Base()).Ok());
     for (const auto& entry : fs::directory_iterator(Out())) {
       if (entry.path().extension() != ".jar") continue;
       EXPECT_LE(int64_t(fs::file_size(entry.path())), limit - 512) << entry.path().filename();
@@ -456,7 +456,7 @@ TEST_F(BookBuild, AfterMidlet99TheRestIsNotWritten) {
   SetBook(Noise(rng, 130000));
   fs::remove_all(Out());
   fs::create_directories(Out());
-  const BuildResult result = BuildBookMidlets(Context(), false, Record(empty + 1900), true, Base());
+  const BuildResult result = BuildBookMidlets(Context(), Record(empty + 1900), Base(), {.ShowProgress = true});
   EXPECT_FALSE(result.Ok());  // the book was not written whole
   EXPECT_TRUE(result.Cut());
   const std::vector<std::string> files = OutFiles();
@@ -493,7 +493,7 @@ TEST_F(BookBuild, UnreadableBookOrFailedSaveWritesNothingAndEnablesTheWindow) {
   host_ = RecordingHost();
   SetBook("Some text");
   const std::string nowhere = (dir_.Path() / "no such folder" / "MyBook").string();
-  EXPECT_FALSE(BuildBookMidlets(Context(), false, Record(64 * 1024), true, nowhere).Ok());
+  EXPECT_FALSE(BuildBookMidlets(Context(), Record(64 * 1024), nowhere, {.ShowProgress = true}).Ok());
   ASSERT_EQ(host_.messages.size(), 1u);
   EXPECT_EQ(host_.messages[0].icon, MessageIcon::Error);
   EXPECT_EQ(host_.enabledCalls, (std::vector<bool>{false, true}));
@@ -658,15 +658,11 @@ TEST_F(PictureBook, HtmlBooksWithPicturesMakeSoundMidlets) {
   EXPECT_NE(joined.find("-------------------"), std::string::npos);
 }
 
-TEST_F(PictureBook, HtmlBooksWithPicturesPassUnzip) {
-  QW_REQUIRE_TOOL("unzip");
-  EverySeaTalesMidletPasses("unzip -t ");
-}
+TEST_F(PictureBook, HtmlBooksWithPicturesPassUnzip) { EverySeaTalesMidletPasses(ShellQuote(QW_TOOL_UNZIP) + " -t "); }
 
 TEST_F(PictureBook, HtmlBooksWithPicturesPassPythonsZipfile) {
-  QW_REQUIRE_TOOL("python3");
-  EverySeaTalesMidletPasses(
-      "python3 -c 'import sys,zipfile; sys.exit(zipfile.ZipFile(sys.argv[1]).testzip() is not None)' ");
+  EverySeaTalesMidletPasses(ShellQuote(QW_TOOL_PYTHON3) +
+                            " -c 'import sys,zipfile; sys.exit(zipfile.ZipFile(sys.argv[1]).testzip() is not None)' ");
 }
 
 TEST_F(PictureBook, ShortPartsNeverEndInsideAMarker) {
@@ -791,7 +787,7 @@ TEST_F(BookBuild, CustomFilesThatCannotBeRead) {
     host_ = RecordingHost();
     fs::remove_all(Out());
     fs::create_directories(Out());
-    EXPECT_FALSE(BuildBookMidlets(Context(), false, c, true, Base()).Ok());
+    EXPECT_FALSE(BuildBookMidlets(Context(), c, Base(), {.ShowProgress = true}).Ok());
     ASSERT_EQ(host_.messages.size(), 1u) << int(kind);
     EXPECT_EQ(host_.messages[0].text,
               "Unable to open file. File does not exist or is locked by other application: \"" + gone + "\"");
@@ -847,16 +843,16 @@ TEST_F(BookBuild, CachedResourcesGiveTheSameMidlets) {
   const TMIDLETCONFIG c = Record(24 * 1024);
   ASSERT_TRUE(Run(c.JarLimit));
   const std::vector<Midlet> plain = Midlets();
-  const int64_t plainSize = BuildBookMidlets(Context(), true, c, false, Base()).PackedSize();
+  const int64_t plainSize = BuildBookMidlets(Context(), c, Base(), {.TestMode = true}).PackedSize();
 
   TJarCache cache;
   BuildContext ctx = Context();
   ctx.Cache = &cache;
   for (int round = 0; round < 2; ++round) {
-    EXPECT_EQ(BuildBookMidlets(ctx, true, c, false, Base()).PackedSize(), plainSize);
+    EXPECT_EQ(BuildBookMidlets(ctx, c, Base(), {.TestMode = true}).PackedSize(), plainSize);
     fs::remove_all(Out());
     fs::create_directories(Out());
-    ASSERT_TRUE(BuildBookMidlets(ctx, false, c, false, Base()).Ok());
+    ASSERT_TRUE(BuildBookMidlets(ctx, c, Base()).Ok());
     const std::vector<Midlet> cached = Midlets();
     ASSERT_EQ(cached.size(), plain.size());
     for (std::size_t i = 0; i < plain.size(); ++i) {
@@ -910,7 +906,7 @@ protected:
     BuildContext ctx = Context();
     ctx.PictureThreads = threads;
     ctx.ReusePackedPictures = reuse;
-    return BuildBookMidlets(ctx, false, Record(limit), true, (out / "MyBook").string()).Ok();
+    return BuildBookMidlets(ctx, Record(limit), (out / "MyBook").string(), {.ShowProgress = true}).Ok();
   }
 };
 

@@ -786,9 +786,9 @@ const bool kReadsHtmlBookAsChild = [] {
   class QuietHost : public BuildHost {
   public:
     const NamedTexts& Texts() const override { return texts_; }
-    void ShowMessage(const std::string&, const std::string&, MessageIcon) override { ++Calls; }
-    void RequestTerminate() override { ++Calls; }
-    int Calls = 0;
+    void ShowMessage(const std::string&, const std::string&, MessageIcon) override { ++calls; }
+    void RequestTerminate() override { ++calls; }
+    int calls = 0;
 
   private:
     testing::FakeTexts texts_;
@@ -796,7 +796,7 @@ const bool kReadsHtmlBookAsChild = [] {
   TPictureList pictures;
   const HostedPictureConverter none = [](const std::string&, std::string&, BuildHost&) { return false; };
   const std::string text = LoadTextFiles(host, {book}, false, pictures, none, 0);
-  _exit(text == "Start" && host.Calls == 0 ? 0 : 1);
+  _exit(text == "Start" && host.calls == 0 ? 0 : 1);
 }();
 
 // One tag left open for 60 MB (20 million short words) costs about what reading the file

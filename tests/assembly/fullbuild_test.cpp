@@ -162,24 +162,22 @@ TEST_F(FullBuild, EveryCoreWritesASoundJadAndJarPair) {
 }
 
 TEST_F(FullBuild, EveryCoresJarPassesUnzip) {
-  QW_REQUIRE_TOOL("unzip");
   std::vector<std::string> jars;
   ASSERT_NO_FATAL_FAILURE(BuildEveryCore(jars));
   for (const std::string& jarFile : jars) {
     std::string log;
-    EXPECT_EQ(RunCommand("unzip -tq " + ShellQuote(jarFile), &log), 0) << jarFile << "\n" << log;
+    EXPECT_EQ(RunCommand(ShellQuote(QW_TOOL_UNZIP) + " -tq " + ShellQuote(jarFile), &log), 0) << jarFile << "\n" << log;
   }
 }
 
 TEST_F(FullBuild, EveryCoresJarPassesPythonsZipfile) {
-  QW_REQUIRE_TOOL("python3");
   std::vector<std::string> jars;
   ASSERT_NO_FATAL_FAILURE(BuildEveryCore(jars));
   std::string script =
       "import sys, zipfile\nfor f in sys.argv[1:]:\n    z = zipfile.ZipFile(f)\n"
       "    assert z.testzip() is None, f\n";
   WriteFile(dir_.File("check.py"), script);
-  std::string cmd = "python3 " + ShellQuote(dir_.File("check.py")), log;
+  std::string cmd = ShellQuote(QW_TOOL_PYTHON3) + " " + ShellQuote(dir_.File("check.py")), log;
   for (const std::string& j : jars) cmd += " " + ShellQuote(j);
   EXPECT_EQ(RunCommand(cmd, &log), 0) << log;
 }

@@ -143,20 +143,19 @@ TEST(ConvertImage, EveryKindOfPictureUnderEverySetting) {
 
 // Other tools agree: pngcheck accepts every file, identify sees the sizes and depths.
 TEST(ConvertImage, EveryKindOfPicturePassesPngcheck) {
-  QW_REQUIRE_TOOL("pngcheck");
   testing_support::TempDir dir;
   std::string allFiles, listing;
   ASSERT_NO_FATAL_FAILURE(ConvertEveryKind(dir, allFiles, listing));
-  const std::string check = RunCommand("pngcheck -q" + allFiles + " 2>&1");
+  const std::string check = RunCommand(testing_support::ShellQuote(QW_TOOL_PNGCHECK) + " -q" + allFiles + " 2>&1");
   EXPECT_EQ(check, "") << check;
 }
 
 TEST(ConvertImage, EveryKindOfPictureHasItsSizeAndDepthForIdentify) {
-  QW_REQUIRE_TOOL("identify");
   testing_support::TempDir dir;
   std::string allFiles, listingExpected;
   ASSERT_NO_FATAL_FAILURE(ConvertEveryKind(dir, allFiles, listingExpected));
-  const std::string listing = RunCommand("identify -format '%wx%h %[png:IHDR.bit-depth-orig]\\n'" + allFiles + " 2>&1");
+  const std::string listing = RunCommand(testing_support::ShellQuote(QW_TOOL_IDENTIFY) +
+                                         " -format '%wx%h %[png:IHDR.bit-depth-orig]\\n'" + allFiles + " 2>&1");
   EXPECT_EQ(listing, listingExpected);
 }
 

@@ -1,5 +1,6 @@
 #include "assembly/zipfile.h"
 
+#include "support/rawdeflate.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,10 @@ using namespace testing_support;
 
 namespace {
 
+// The outside archivers the archives are checked against.
+const std::string kZip = ShellQuote(QW_TOOL_ZIP), kUnzip = ShellQuote(QW_TOOL_UNZIP),
+                  kPython = ShellQuote(QW_TOOL_PYTHON3), kJar = ShellQuote(QW_TOOL_JAR);
+
 void Put16(std::string& s, uint32_t v) {
   s += static_cast<char>(v & 0xFF);
   s += static_cast<char>((v >> 8) & 0xFF);
@@ -31,20 +36,6 @@ void Patch32(std::string& s, size_t at, uint32_t v) {
 void Patch16(std::string& s, size_t at, uint32_t v) {
   s[at] = static_cast<char>(v & 0xFF);
   s[at + 1] = static_cast<char>((v >> 8) & 0xFF);
-}
-
-std::string RawDeflate(const std::string& data, int level = 9) {
-  z_stream zs{};
-  deflateInit2(&zs, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
-  std::string out(deflateBound(&zs, data.size()), '\0');
-  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  zs.avail_in = static_cast<uInt>(data.size());
-  zs.next_out = reinterpret_cast<Bytef*>(out.data());
-  zs.avail_out = static_cast<uInt>(out.size());
-  deflate(&zs, Z_FINISH);
-  out.resize(zs.total_out);
-  deflateEnd(&zs);
-  return out;
 }
 
 // One entry of a hand-made archive; sizes and CRC default to the true values.
@@ -67,7 +58,7 @@ RawArchive MakeArchive(const std::vector<RawEntry>& entries, const std::string& 
   RawArchive a;
   std::vector<std::string> stored;
   for (const RawEntry& e : entries) {
-    std::string payload = e.method == 0 ? e.data : RawDeflate(e.data);
+    std::string payload = e.method == 0 ? e.data : RawDeflate(e.data, 9);
     stored.push_back(payload);
     a.localOffsets.push_back(a.bytes.size());
     std::string& s = a.bytes;
@@ -463,10 +454,10 @@ TEST(ZipFile, MoreThan65535EntriesAreRefused) {
 
 // The same from Python's own writer, which turns to ZIP64 past 65535 entries.
 TEST(ZipFile, MoreThan65535EntriesFromPythonAreRefused) {
-  QW_REQUIRE_TOOL("python3");
   TempDir dir;
   const std::string path = dir.File("python.zip");
-  ASSERT_EQ(RunCommand("python3 -c \"import sys, zipfile\n"
+  ASSERT_EQ(RunCommand(kPython +
+                       " -c \"import sys, zipfile\n"
                        "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
                        "    for i in range(70000): z.writestr('f%d' % i, '')\" " +
                        ShellQuote(path)),
@@ -480,11 +471,10 @@ TEST(ZipFile, MoreThan65535EntriesFromPythonAreRefused) {
 // read from standard input, and with -fz for every archive (its end record then holds the
 // ZIP64 marker 0xFFFFFFFF for the central directory's offset).
 TEST(ZipFile, AZip64ArchiveOfFewEntriesIsNamedAsOne) {
-  QW_REQUIRE_TOOL("zip");
   TempDir dir;
   WriteFile(dir.File("src/a.txt"), "abc");
   WriteFile(dir.File("src/b/c.txt"), MixedData(5000, 3));
-  for (const char* command : {"echo hi | zip -q - - > ../stdin.zip", "zip -q -r -fz ../fz.zip ."}) {
+  for (const std::string& command : {"echo hi | " + kZip + " -q - - > ../stdin.zip", kZip + " -q -r -fz ../fz.zip ."}) {
     SCOPED_TRACE(command);
     ASSERT_EQ(RunCommand("cd " + ShellQuote(dir.File("src")) + " && " + command), 0);
   }
@@ -596,12 +586,11 @@ TEST(ZipFile, AnEntryOfAnotherMethodNamesItsMethod) {
     EXPECT_EQ(ErrorOf([&] { zip.ReadEntryData(0); }), c.message) << c.method;
   }
 
-  QW_REQUIRE_TOOL("zip");
   TempDir dir;
   std::string lines;
   for (int i = 0; i < 2000; ++i) lines += std::to_string(i) + "\n";
   WriteFile(dir.File("book.txt"), lines);
-  ASSERT_EQ(RunCommand("cd " + ShellQuote(dir.Path().string()) + " && zip -q -Z bzip2 b.zip book.txt"), 0);
+  ASSERT_EQ(RunCommand("cd " + ShellQuote(dir.Path().string()) + " && " + kZip + " -q -Z bzip2 b.zip book.txt"), 0);
   TZipFile zip;
   zip.LoadFromFile(dir.File("b.zip"));
   ASSERT_EQ(zip.Count(), 1);
@@ -655,19 +644,25 @@ protected:
     }
   }
 
-  std::string WriteOurs();
+  // Our writer's archive: the fixture's files and a manifest.
+  void AddOurs(TZipFile& zip) const;
+  // That archive saved; returns its path.
+  std::string WriteOurs() const;
 
   TempDir dir_;
   std::map<std::string, std::string> files_;
 };
 
 TEST_F(ZipInterop, InfoZipArchivesLoad) {
-  QW_REQUIRE_TOOL("zip");
   for (std::string flags : {"-r", "-r -X", "-r -9 -D"}) {
     std::string out;
     const std::string zipPath = dir_.File("info.zip");
     std::filesystem::remove(zipPath);
-    ASSERT_EQ(RunCommand("cd " + ShellQuote(dir_.File("src")) + " && zip -q " + flags + " " + ShellQuote(zipPath) + " .", &out), 0) << out;
+    ASSERT_EQ(RunCommand("cd " + ShellQuote(dir_.File("src")) + " && " + kZip + " -q " + flags + " " +
+                             ShellQuote(zipPath) + " .",
+                         &out),
+              0)
+        << out;
     TZipFile zip;
     zip.LoadFromFile(zipPath);
     ExpectSameFiles(zip, flags.find("-D") == std::string::npos);
@@ -675,7 +670,6 @@ TEST_F(ZipInterop, InfoZipArchivesLoad) {
 }
 
 TEST_F(ZipInterop, PythonArchivesLoad) {
-  QW_REQUIRE_TOOL("python3");
   const std::string script = R"PY(
 import sys, zipfile, os
 src, dst, comment = sys.argv[1], sys.argv[2], int(sys.argv[3])
@@ -691,8 +685,11 @@ with zipfile.ZipFile(dst, "w") as z:
   for (int comment : {0, 260, 261}) {
     std::string out;
     const std::string zipPath = dir_.File("py.zip");
-    ASSERT_EQ(RunCommand("python3 " + ShellQuote(dir_.File("make.py")) + " " + ShellQuote(dir_.File("src")) + " " +
-                      ShellQuote(zipPath) + " " + std::to_string(comment), &out), 0) << out;
+    ASSERT_EQ(RunCommand(kPython + " " + ShellQuote(dir_.File("make.py")) + " " + ShellQuote(dir_.File("src")) + " " +
+                             ShellQuote(zipPath) + " " + std::to_string(comment),
+                         &out),
+              0)
+        << out;
     TZipFile zip;
     if (comment > 260) {
       EXPECT_EQ(ErrorOf([&] { zip.LoadFromFile(zipPath); }), "Unable to find end of central directory");
@@ -708,7 +705,6 @@ with zipfile.ZipFile(dst, "w") as z:
 
 // Written to a pipe, Python's zipfile puts a data descriptor after each entry's data.
 TEST_F(ZipInterop, PythonArchivesWithDataDescriptorsLoad) {
-  QW_REQUIRE_TOOL("python3");
   const std::string script = R"PY(
 import sys, zipfile, os
 src = sys.argv[1]
@@ -724,7 +720,7 @@ with zipfile.ZipFile(sys.stdout.buffer, "w") as z:
   WriteFile(dir_.File("stream.py"), script);
   const std::string zipPath = dir_.File("stream.zip");
   std::string out;
-  ASSERT_EQ(RunCommand("python3 " + ShellQuote(dir_.File("stream.py")) + " " + ShellQuote(dir_.File("src")) +
+  ASSERT_EQ(RunCommand(kPython + " " + ShellQuote(dir_.File("stream.py")) + " " + ShellQuote(dir_.File("src")) +
                            " | cat > " + ShellQuote(zipPath),
                        &out),
             0)
@@ -737,10 +733,11 @@ with zipfile.ZipFile(sys.stdout.buffer, "w") as z:
 }
 
 TEST_F(ZipInterop, JarArchivesLoad) {
-  QW_REQUIRE_TOOL("jar");
   std::string out;
   const std::string jarPath = dir_.File("made.jar");
-  ASSERT_EQ(RunCommand("cd " + ShellQuote(dir_.File("src")) + " && jar cf " + ShellQuote(jarPath) + " .", &out), 0) << out;
+  ASSERT_EQ(
+      RunCommand("cd " + ShellQuote(dir_.File("src")) + " && " + kJar + " cf " + ShellQuote(jarPath) + " .", &out), 0)
+      << out;
   TZipFile zip;
   zip.LoadFromFile(jarPath);
   ExpectSameFiles(zip, true);
@@ -749,39 +746,46 @@ TEST_F(ZipInterop, JarArchivesLoad) {
   EXPECT_TRUE(manifest);
 }
 
-// Writes the fixture's files and a manifest with our writer; returns the archive's path.
-std::string ZipInterop::WriteOurs() {
-  TZipFile zip;
+void ZipInterop::AddOurs(TZipFile& zip) const {
   for (const auto& [name, data] : files_) {
     zip.AddFile(name, 0);
     zip.WriteEntryData(zip.Count() - 1, data);
   }
   zip.AddFile("META-INF/MANIFEST.MF", 0);
   zip.WriteEntryData(zip.Count() - 1, "Manifest-Version: 1.0\r\n\r\n");
+}
+
+std::string ZipInterop::WriteOurs() const {
+  TZipFile zip;
+  AddOurs(zip);
   const std::string jarPath = dir_.File("ours.jar");
   zip.SaveToFile(jarPath);
-  EXPECT_EQ(zip.ArchiveSize(), static_cast<int64_t>(std::filesystem::file_size(jarPath)));
   return jarPath;
 }
 
-TEST_F(ZipInterop, OurArchivesMeasureTheirOwnSize) { WriteOurs(); }
+TEST_F(ZipInterop, OurArchivesMeasureTheirOwnSize) {
+  TZipFile zip;
+  AddOurs(zip);
+  const std::string jarPath = dir_.File("ours.jar");
+  zip.SaveToFile(jarPath);
+  EXPECT_EQ(zip.ArchiveSize(), static_cast<int64_t>(std::filesystem::file_size(jarPath)));
+}
 
 TEST_F(ZipInterop, OurArchivesPassUnzip) {
-  QW_REQUIRE_TOOL("unzip");
   const std::string jarPath = WriteOurs();
   std::string out;
-  EXPECT_EQ(RunCommand("unzip -t " + ShellQuote(jarPath), &out), 0) << out;
+  EXPECT_EQ(RunCommand(kUnzip + " -t " + ShellQuote(jarPath), &out), 0) << out;
   EXPECT_NE(out.find("No errors detected"), std::string::npos) << out;
-  ASSERT_EQ(RunCommand("unzip -q -d " + ShellQuote(dir_.File("out")) + " " + ShellQuote(jarPath), &out), 0) << out;
+  ASSERT_EQ(RunCommand(kUnzip + " -q -d " + ShellQuote(dir_.File("out")) + " " + ShellQuote(jarPath), &out), 0) << out;
   for (const auto& [name, data] : files_) EXPECT_TRUE(ReadFile(dir_.File("out/" + name)) == data) << name;
 }
 
 TEST_F(ZipInterop, OurArchivesPassPythonsZipfile) {
-  QW_REQUIRE_TOOL("python3");
   const std::string jarPath = WriteOurs();
   std::string out;
-  EXPECT_EQ(RunCommand("python3 -c 'import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); "
-                       "sys.exit(1 if z.testzip() is not None or len(z.namelist()) != 5 else 0)' " +
+  EXPECT_EQ(RunCommand(kPython +
+                           " -c 'import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); "
+                           "sys.exit(1 if z.testzip() is not None or len(z.namelist()) != 5 else 0)' " +
                            ShellQuote(jarPath),
                        &out),
             0)
@@ -789,9 +793,8 @@ TEST_F(ZipInterop, OurArchivesPassPythonsZipfile) {
 }
 
 TEST_F(ZipInterop, OurArchivesPassJar) {
-  QW_REQUIRE_TOOL("jar");
   const std::string jarPath = WriteOurs();
   std::string out;
-  EXPECT_EQ(RunCommand("jar tf " + ShellQuote(jarPath), &out), 0) << out;
+  EXPECT_EQ(RunCommand(kJar + " tf " + ShellQuote(jarPath), &out), 0) << out;
   EXPECT_NE(out.find("sub/data.bin"), std::string::npos) << out;
 }

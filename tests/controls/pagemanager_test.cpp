@@ -85,10 +85,10 @@ class TWizard : public TForm {
   QW_CLASS(TWizard, TForm)
 public:
   explicit TWizard(TComponent* owner) : TForm(owner) {}
-  TFakeNotebook* Notebook1 = nullptr;
-  TButton* PrevBtn = nullptr;
-  TButton* NextBtn = nullptr;
-  TPageManager* PageManager1 = nullptr;
+  TFakeNotebook* notebook1 = nullptr;
+  TButton* prevBtn = nullptr;
+  TButton* nextBtn = nullptr;
+  TPageManager* pageManager1 = nullptr;
   std::vector<std::string> log;
   bool skipPage2 = true;
 
@@ -101,10 +101,10 @@ public:
 protected:
   std::string_view Description() const override { return kWizard; }
   void DeclareBindings(TBinder& b) override {
-    b.Field("Notebook1", Notebook1);
-    b.Field("PrevBtn", PrevBtn);
-    b.Field("NextBtn", NextBtn);
-    b.Field("PageManager1", PageManager1);
+    b.Field("Notebook1", notebook1);
+    b.Field("PrevBtn", prevBtn);
+    b.Field("NextBtn", nextBtn);
+    b.Field("PageManager1", pageManager1);
     b.Handler("ButtonClick", this, &TWizard::ButtonClick);
     b.Handler("GetNextPage", this, &TWizard::GetNextPage);
     b.Handler("GetPriorPage", this, &TWizard::GetPriorPage);
@@ -128,7 +128,7 @@ private:
     log.push_back("GetPrior " + std::to_string(current) + "->" + std::to_string(page));
   }
   void CheckButtons(TObject*) { log.push_back("CheckButtons"); }
-  void PageChanged(TObject*) { log.push_back("PageChanged " + std::to_string(PageManager1->CurrentPage())); }
+  void PageChanged(TObject*) { log.push_back("PageChanged " + std::to_string(pageManager1->CurrentPage())); }
 };
 
 using Log = std::vector<std::string>;
@@ -150,33 +150,33 @@ void Press(TButton* b) { static_cast<QPushButton*>(b->Widget())->click(); }
 TEST(PageManager, LoadingShowsTheStartPageAndChecksTheButtons) {
   TFakeServices services;
   auto w = MakeWizard();
-  EXPECT_EQ(w->Notebook1->index, 0);
-  EXPECT_EQ(HistoryOf(*w->PageManager1), (std::vector<int>{0}));
-  EXPECT_FALSE(w->PrevBtn->Enabled());
-  EXPECT_TRUE(w->NextBtn->Enabled());
+  EXPECT_EQ(w->notebook1->index, 0);
+  EXPECT_EQ(HistoryOf(*w->pageManager1), (std::vector<int>{0}));
+  EXPECT_FALSE(w->prevBtn->Enabled());
+  EXPECT_TRUE(w->nextBtn->Enabled());
   EXPECT_EQ(w->Take(), (Log{"GetPrior 0->-1", "GetNext 0->1", "CheckButtons"}));
   // The proxies stand inside the manager, in the order written.
-  ASSERT_EQ(w->PageManager1->PageProxies().size(), 3u);
-  EXPECT_EQ(w->PageManager1->PageProxies()[2]->PageName(), "");  // names no page
+  ASSERT_EQ(w->pageManager1->PageProxies().size(), 3u);
+  EXPECT_EQ(w->pageManager1->PageProxies()[2]->PageName(), "");  // names no page
 }
 
 TEST(PageManager, EventOrderForNextAndBack) {
   TFakeServices services;
   auto w = MakeWizard();
   w->Take();
-  Press(w->NextBtn);
+  Press(w->nextBtn);
   EXPECT_EQ(w->Take(), (Log{"GetNext 0->1", "WelcomeLeave(next)", "OptionsEnter(next)", "GetPrior 1->0",
                             "GetNext 1->3", "CheckButtons", "WelcomeHide(next)", "OptionsShow(next)",
                             "PageChanged 1", "NextBtnClick"}));
-  Press(w->NextBtn);  // the owner skips page 2; the last page has no proxy
+  Press(w->nextBtn);  // the owner skips page 2; the last page has no proxy
   EXPECT_EQ(w->Take(), (Log{"GetNext 1->3", "OptionsLeave(next)", "GetPrior 3->1", "GetNext 3->-1", "CheckButtons",
                             "OptionsHide(next)", "PageChanged 3", "NextBtnClick"}));
-  EXPECT_FALSE(w->NextBtn->Enabled());
-  EXPECT_TRUE(w->PrevBtn->Enabled());
-  Press(w->PrevBtn);
+  EXPECT_FALSE(w->nextBtn->Enabled());
+  EXPECT_TRUE(w->prevBtn->Enabled());
+  Press(w->prevBtn);
   EXPECT_EQ(w->Take(), (Log{"GetPrior 3->1", "OptionsEnter(back)", "GetPrior 1->0", "GetNext 1->3", "CheckButtons",
                             "OptionsShow(back)", "PageChanged 1", "PrevBtnClick"}));
-  EXPECT_EQ(w->PageManager1->Direction(), 1);
+  EXPECT_EQ(w->pageManager1->Direction(), 1);
 }
 
 TEST(PageManager, HistoryTableWithoutUseHistory) {
@@ -192,66 +192,66 @@ TEST(PageManager, HistoryTableWithoutUseHistory) {
       {true, 2, {0, 1, 2, 1, 2}}, {true, 3, {0, 1, 2, 1, 2, 3}}, {true, 3, {0, 1, 2, 1, 2, 3}},  // nowhere to go
   };
   for (const auto& r : rows) {
-    Press(r.next ? w->NextBtn : w->PrevBtn);
-    EXPECT_EQ(w->Notebook1->index, r.page);
-    EXPECT_EQ(HistoryOf(*w->PageManager1), r.history);
+    Press(r.next ? w->nextBtn : w->prevBtn);
+    EXPECT_EQ(w->notebook1->index, r.page);
+    EXPECT_EQ(HistoryOf(*w->pageManager1), r.history);
   }
   for (int i = 0; i < 6; ++i) {
-    Press(w->PrevBtn);
-    Press(w->NextBtn);
+    Press(w->prevBtn);
+    Press(w->nextBtn);
   }
-  EXPECT_EQ(w->PageManager1->History().Count(), 10);  // the last ten changes
+  EXPECT_EQ(w->pageManager1->History().Count(), 10);  // the last ten changes
 }
 
 TEST(PageManager, SettingTheNotebookPageDirectlyBypassesTheManager) {
   TFakeServices services;
   auto w = MakeWizard();
   w->Take();
-  w->Notebook1->SetPageIndex(3);
+  w->notebook1->SetPageIndex(3);
   EXPECT_TRUE(w->Take().empty());
-  EXPECT_EQ(HistoryOf(*w->PageManager1), (std::vector<int>{0}));
-  EXPECT_FALSE(w->PrevBtn->Enabled());  // not checked again
-  Press(w->PrevBtn);  // a disabled Qt button does not click
-  EXPECT_EQ(w->Notebook1->index, 3);
+  EXPECT_EQ(HistoryOf(*w->pageManager1), (std::vector<int>{0}));
+  EXPECT_FALSE(w->prevBtn->Enabled());  // not checked again
+  Press(w->prevBtn);                    // a disabled Qt button does not click
+  EXPECT_EQ(w->notebook1->index, 3);
 }
 
 TEST(PageManager, RefusedRequestsAndInvalidPagesResetTheDirection) {
   TFakeServices services;
   auto w = MakeWizard();
   w->Take();
-  w->PageManager1->OnGetNextPage = [](int, int& page) { page = -1; };
-  w->PageManager1->ChangePage(true);
-  EXPECT_EQ(w->Notebook1->index, 0);
-  EXPECT_EQ(w->PageManager1->Direction(), 1);
-  w->PageManager1->SetCurrentPage(17, true);
-  EXPECT_EQ(w->PageManager1->Direction(), 1);
-  w->PageManager1->CheckButtons();
-  EXPECT_FALSE(w->NextBtn->Enabled());
+  w->pageManager1->OnGetNextPage = [](int, int& page) { page = -1; };
+  w->pageManager1->ChangePage(true);
+  EXPECT_EQ(w->notebook1->index, 0);
+  EXPECT_EQ(w->pageManager1->Direction(), 1);
+  w->pageManager1->SetCurrentPage(17, true);
+  EXPECT_EQ(w->pageManager1->Direction(), 1);
+  w->pageManager1->CheckButtons();
+  EXPECT_FALSE(w->nextBtn->Enabled());
   EXPECT_EQ(w->Take(), (Log{"GetPrior 0->-1", "CheckButtons"}));  // no proxy event, no page change
 }
 
 TEST(PageManager, FreedButtonIsForgottenAndClicksAreGivenBack) {
   TFakeServices services;
   auto w = MakeWizard();
-  TComponent::Free(w->PrevBtn);
-  w->PrevBtn = nullptr;
-  EXPECT_EQ(w->PageManager1->PriorBtn(), nullptr);
-  w->PageManager1->CheckButtons();
-  EXPECT_TRUE(w->NextBtn->Enabled());
+  TComponent::Free(w->prevBtn);
+  w->prevBtn = nullptr;
+  EXPECT_EQ(w->pageManager1->PriorBtn(), nullptr);
+  w->pageManager1->CheckButtons();
+  EXPECT_TRUE(w->nextBtn->Enabled());
   // Another next button: the old one gets its own click handler back.
   auto* other = new TButton(w.get());
-  w->PageManager1->SetNextBtn(other);
+  w->pageManager1->SetNextBtn(other);
   w->Take();
-  Press(w->NextBtn);
+  Press(w->nextBtn);
   EXPECT_EQ(w->Take(), (Log{"NextBtnClick"}));
   Press(other);
-  EXPECT_EQ(w->Notebook1->index, 1);
+  EXPECT_EQ(w->notebook1->index, 1);
 }
 
 TEST(PageManager, HistoryNavigationWithUseHistory) {
   TFakeServices services;
   auto w = MakeWizard();
-  TPageManager& m = *w->PageManager1;
+  TPageManager& m = *w->pageManager1;
   m.SetUseHistory(true);
   m.OnGetNextPage = nullptr;
   m.OnGetPriorPage = nullptr;
@@ -259,13 +259,13 @@ TEST(PageManager, HistoryNavigationWithUseHistory) {
   m.SetCurrentPage(3, true);
   EXPECT_EQ(HistoryOf(m), (std::vector<int>{0, 2, 3}));
   m.ChangePage(false);  // back through the history
-  EXPECT_EQ(w->Notebook1->index, 2);
+  EXPECT_EQ(w->notebook1->index, 2);
   EXPECT_EQ(m.History().HistoryIndex(), 1);
   m.ChangePage(false);
-  EXPECT_EQ(w->Notebook1->index, 0);
+  EXPECT_EQ(w->notebook1->index, 0);
   EXPECT_FALSE(m.CanGoPrior());
   m.ChangePage(true);  // forward again
-  EXPECT_EQ(w->Notebook1->index, 2);
+  EXPECT_EQ(w->notebook1->index, 2);
   EXPECT_EQ(HistoryOf(m), (std::vector<int>{0, 2, 3}));
   EXPECT_EQ(m.History().HistoryIndex(), 1);
 }
@@ -388,16 +388,16 @@ class TLayerWizard : public platform::TForm {
   QW_CLASS(TLayerWizard, platform::TForm)
 public:
   explicit TLayerWizard(platform::TComponent* owner) : TForm(owner) {}
-  platform::TNotebook* Notebook1 = nullptr;
-  platform::TButton* NextBtn = nullptr;
-  TPageManager* PageManager1 = nullptr;
+  platform::TNotebook* notebook1 = nullptr;
+  platform::TButton* nextBtn = nullptr;
+  TPageManager* pageManager1 = nullptr;
 
 protected:
   std::string_view Description() const override { return kLayerWizard; }
   void DeclareBindings(platform::TBinder& b) override {
-    b.Field("Notebook1", Notebook1);
-    b.Field("NextBtn", NextBtn);
-    b.Field("PageManager1", PageManager1);
+    b.Field("Notebook1", notebook1);
+    b.Field("NextBtn", nextBtn);
+    b.Field("PageManager1", pageManager1);
   }
 };
 
@@ -405,12 +405,12 @@ TEST(PageManager, DrivesTheLayersNotebook) {
   platform::TFakeServices services;
   RegisterControlClasses();
   auto w = platform::CreateForm<TLayerWizard>();
-  EXPECT_EQ(w->Notebook1->PageIndex(), 0);  // the first proxy's page
-  EXPECT_EQ(w->PageManager1->PageProxies()[1]->PageName(), "");  // names no page
-  static_cast<QPushButton*>(w->NextBtn->Widget())->click();
-  EXPECT_EQ(w->Notebook1->ActivePage(), "WelcomePage");
-  EXPECT_TRUE(w->Notebook1->Page(1)->Visible());
-  EXPECT_EQ(HistoryOf(*w->PageManager1), (std::vector<int>{0, 1}));
+  EXPECT_EQ(w->notebook1->PageIndex(), 0);                       // the first proxy's page
+  EXPECT_EQ(w->pageManager1->PageProxies()[1]->PageName(), "");  // names no page
+  static_cast<QPushButton*>(w->nextBtn->Widget())->click();
+  EXPECT_EQ(w->notebook1->ActivePage(), "WelcomePage");
+  EXPECT_TRUE(w->notebook1->Page(1)->Visible());
+  EXPECT_EQ(HistoryOf(*w->pageManager1), (std::vector<int>{0, 1}));
   EXPECT_EQ(w->HelpContext(), 0);  // the page shown carries none
 }
 
@@ -423,9 +423,9 @@ namespace {
 TEST(PageManager, FreedManagerGivesTheClicksBack) {
   platform::TFakeServices services;
   auto w = MakeWizard();
-  TComponent::Free(w->PageManager1);
+  TComponent::Free(w->pageManager1);
   w->Take();
-  Press(w->NextBtn);
+  Press(w->nextBtn);
   EXPECT_EQ(w->Take(), (Log{"NextBtnClick"}));
 }
 

@@ -13,12 +13,10 @@ using testing::FakeGlyph;
 using testing::FakeScript;
 using testing::Ink;
 
-std::unique_ptr<TCharImage> Make(FakeScript& s, FontKind type, bool antialiased = false, bool negative = false,
-                                 std::uint32_t back = 0xFFFFFF, std::uint32_t text = 0x000000,
-                                 float brightness = 0.5f, float contrast = 0.5f, int size = 10,
-                                 bool upper = false, int charset = platform::ANSI_CHARSET) {
-  return TCharImage::CreateCharImage(type, "Fake", charset, antialiased, upper, false, false, brightness, contrast,
-                                     negative, back, text, size, FakeFactory(s));
+// A glyph image of the fake face with the settings.
+std::unique_ptr<TCharImage> Make(FakeScript& s, FontSettings settings, Sheet sheet = Sheet::Normal) {
+  settings.FaceName = "Fake";
+  return TCharImage::CreateCharImage(settings, sheet, FakeFactory(s));
 }
 
 class CharImageTest : public ::testing::Test {
@@ -47,7 +45,7 @@ TEST_F(CharImageTest, FontsAskedForByKind) {
   };
   for (const Case& c : cases) {
     FakeScript s;
-    auto img = Make(s, c.type, c.aa);
+    auto img = Make(s, {.FontType = c.type, .Antialiased = c.aa, .Size = 10});
     ASSERT_EQ(s.created.size(), 1u);
     EXPECT_EQ(s.created[0].Height, c.height);
     EXPECT_EQ(s.created[0].Quality, c.quality);
@@ -61,7 +59,7 @@ TEST_F(CharImageTest, FontsAskedForByKind) {
   FakeScript s;
   s.scale = 4;
   s.cellHeight = 8;
-  auto img = Make(s, FontKind::Color, true, false, 0xFFFFFF, 0, 0.5f, 0.5f, 8);
+  auto img = Make(s, {.FontType = FontKind::Color, .Antialiased = true, .Size = 8});
   EXPECT_EQ(s.created[0].Height, 32);
   EXPECT_EQ(s.created[0].Quality, platform::ANTIALIASED_QUALITY);
   EXPECT_EQ(img->Surface().Width(), 128);
@@ -71,11 +69,11 @@ TEST_F(CharImageTest, FontsAskedForByKind) {
 
 TEST_F(CharImageTest, Failures) {
   FakeScript s;
-  EXPECT_THROW(Make(s, static_cast<FontKind>(3)), std::logic_error);
-  EXPECT_THROW(Make(s, static_cast<FontKind>(255)), std::logic_error);
+  EXPECT_THROW(Make(s, {.FontType = static_cast<FontKind>(3)}), std::logic_error);
+  EXPECT_THROW(Make(s, {.FontType = static_cast<FontKind>(255)}), std::logic_error);
   s.fail = true;
   try {
-    Make(s, FontKind::BlackWhite);
+    Make(s, {.FontType = FontKind::BlackWhite});
     FAIL();
   } catch (const std::logic_error& e) {
     EXPECT_STREQ(e.what(), "Assertion failure (T_CharImage)");
@@ -88,7 +86,7 @@ TEST_F(CharImageTest, WidthsAndHeight) {
   s.glyphs['b'] = FakeGlyph{{1, 3, 2}, false, 7, {}};     // no ABC widths: the extent
   s.glyphs['c'] = FakeGlyph{{0, 40, 0}, true, 40, {}};    // capped at 32
   s.glyphs[10] = FakeGlyph{{0, 4, 0}, true, 4, {}};       // codes below 32 have no width
-  auto img = Make(s, FontKind::BlackWhite);
+  auto img = Make(s, {.FontType = FontKind::BlackWhite});
   struct Case { unsigned char code; int width; } cases[] = {{'a', 5}, {'b', 7}, {'c', 32}, {10, 0}, {'x', 3}};
   for (const Case& c : cases) {
     img->SelectChar(c.code);
@@ -96,14 +94,14 @@ TEST_F(CharImageTest, WidthsAndHeight) {
   }
   FakeScript tall;
   tall.cellHeight = 30;
-  EXPECT_EQ(Make(tall, FontKind::BlackWhite)->GetHeight(), 24);
+  EXPECT_EQ(Make(tall, {.FontType = FontKind::BlackWhite})->GetHeight(), 24);
   // Supersampled widths and heights are divided by the scale, rounding up.
   SetIsWindowsXPForTesting(false);
   FakeScript big;
   big.scale = 4;
   big.glyphs['w'] = FakeGlyph{{0, 2, 0}, true, 2, {}};
   big.cellHeight = 9;
-  auto color = Make(big, FontKind::Color, true, false, 0xFFFFFF, 0, 0.5f, 0.5f, 9);
+  auto color = Make(big, {.FontType = FontKind::Color, .Antialiased = true, .Size = 9});
   color->SelectChar('w');
   EXPECT_EQ(color->GetCharWidth(), 2);
   EXPECT_EQ(color->GetHeight(), 9);
@@ -113,7 +111,7 @@ TEST_F(CharImageTest, NegativeLeftBearingKeepsAllInk) {
   FakeScript s;
   // Ink in the columns A .. A + B - 1 relative to the pen; A = -2.
   s.glyphs['f'] = FakeGlyph{{-2, 4, 1}, true, 3, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}};
-  auto img = Make(s, FontKind::BlackWhite);
+  auto img = Make(s, {.FontType = FontKind::BlackWhite});
   img->SelectChar('f');
   ASSERT_EQ(img->GetCharWidth(), 5);
   for (int x = 0; x < 4; ++x) EXPECT_EQ(img->Pixel(x, 0), 0x000000u) << x;
@@ -123,8 +121,8 @@ TEST_F(CharImageTest, NegativeLeftBearingKeepsAllInk) {
 TEST_F(CharImageTest, BlackAndWhiteNegativeIsTheExactInverse) {
   FakeScript s;
   s.glyphs['H'] = FakeGlyph{{0, 3, 1}, true, 4, {{0, 0}, {2, 3}, {1, 9}}};
-  auto pos = Make(s, FontKind::BlackWhite, false, false);
-  auto neg = Make(s, FontKind::BlackWhite, false, true);
+  auto pos = Make(s, {.FontType = FontKind::BlackWhite});
+  auto neg = Make(s, {.FontType = FontKind::BlackWhite}, Sheet::Negative);
   pos->SelectChar('H');
   neg->SelectChar('H');
   EXPECT_EQ(pos->BackColor(), 0xFFFFFFu);
@@ -153,14 +151,19 @@ TEST_F(CharImageTest, ColourFormulaRoundsHalvesToEven) {
       {0.75f, 0.5f, 1.0f, 0xFFFFFF, 0x000000, MakeColor(223, 223, 223)},
   };
   for (const Case& c : cases) {
-    auto img = Make(s, FontKind::Color, false, false, c.paper, c.ink, c.brightness, c.contrast);
+    auto img = Make(s, {.FontType = FontKind::Color,
+                        .Brightness = c.brightness,
+                        .Contrast = c.contrast,
+                        .BackgroundColor = c.paper,
+                        .TextColor = c.ink});
     auto* color = dynamic_cast<TCharImage_ColorBase*>(img.get());
     ASSERT_NE(color, nullptr);
     EXPECT_EQ(color->ColorOf(c.a), c.expected) << c.a << " " << c.brightness << " " << c.contrast;
     EXPECT_EQ(color->BackColor(), c.paper);
   }
   // Negative exchanges ink and paper.
-  auto neg = Make(s, FontKind::Color, false, true, 0x0000FF, 0xFF0000);
+  auto neg =
+      Make(s, {.FontType = FontKind::Color, .BackgroundColor = 0x0000FF, .TextColor = 0xFF0000}, Sheet::Negative);
   EXPECT_EQ(dynamic_cast<TCharImage_ColorBase&>(*neg).ColorOf(1.0f), MakeColor(0, 0, 255));
   EXPECT_EQ(neg->BackColor(), 0xFF0000u);
 }
@@ -173,7 +176,8 @@ TEST_F(CharImageTest, CoverageOfTheColourKinds) {
     Ink red{1, 0, 255, 0, 0};
     Ink blue{2, 0, 0, 0, 255};
     s.fallback = FakeGlyph{{0, 3, 0}, true, 3, {green, red, blue}};
-    auto img = Make(s, FontKind::Color, true, false, 0x000000, 0xFFFFFF);
+    auto img =
+        Make(s, {.FontType = FontKind::Color, .Antialiased = true, .BackgroundColor = 0x000000, .TextColor = 0xFFFFFF});
     img->SelectChar('x');
     EXPECT_EQ(img->Pixel(0, 0), MakeColor(153, 153, 153));  // 0.60
     EXPECT_EQ(img->Pixel(1, 0), MakeColor(74, 74, 74));     // 0.29 x 255 = 73.95
@@ -185,7 +189,8 @@ TEST_F(CharImageTest, CoverageOfTheColourKinds) {
     SetIsWindowsXPForTesting(false);
     FakeScript s;
     s.fallback = FakeGlyph{{0, 2, 0}, true, 2, {}};
-    auto img = Make(s, FontKind::Color, true, false, 0x000000, 0x030503);
+    auto img =
+        Make(s, {.FontType = FontKind::Color, .Antialiased = true, .BackgroundColor = 0x000000, .TextColor = 0x030503});
     // Paint half of the block of glyph pixel (0, 0) by hand through the fake's ink at scale 1.
     s.fallback.ink = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}};
     img->SelectChar('x');
@@ -196,11 +201,11 @@ TEST_F(CharImageTest, CoverageOfTheColourKinds) {
   {
     FakeScript s;
     s.fallback = FakeGlyph{{0, 2, 0}, true, 2, {{0, 0, 255, 128, 0}}};
-    auto img = Make(s, FontKind::ClearType, false, false, 0x000000, 0xFFFFFF);
+    auto img = Make(s, {.FontType = FontKind::ClearType, .BackgroundColor = 0x000000, .TextColor = 0xFFFFFF});
     img->SelectChar('x');
     EXPECT_EQ(img->Pixel(0, 0), MakeColor(255, 128, 0));
     EXPECT_EQ(img->Pixel(1, 0), MakeColor(0, 0, 0));
-    auto coloured = Make(s, FontKind::ClearType, false, false, 0x102030, 0xFFFFFF);
+    auto coloured = Make(s, {.FontType = FontKind::ClearType, .BackgroundColor = 0x102030, .TextColor = 0xFFFFFF});
     coloured->SelectChar('x');
     EXPECT_EQ(coloured->Pixel(1, 5), MakeColor(0x10, 0x20, 0x30));
   }
@@ -209,7 +214,7 @@ TEST_F(CharImageTest, CoverageOfTheColourKinds) {
 TEST_F(CharImageTest, UpperCaseFollowsTheCharacterSet) {
   platform::SetAnsiCodePage(1252);
   FakeScript s;
-  auto ru = Make(s, FontKind::BlackWhite, false, false, 0xFFFFFF, 0, 0.5f, 0.5f, 10, true, platform::RUSSIAN_CHARSET);
+  auto ru = Make(s, {.FontType = FontKind::BlackWhite, .Charset = platform::RUSSIAN_CHARSET, .UpperCase = true});
   s.drawn.clear();
   ru->SelectChar(0xFF);  // я -> Я
   ru->SelectChar('a');
@@ -217,7 +222,7 @@ TEST_F(CharImageTest, UpperCaseFollowsTheCharacterSet) {
   ASSERT_EQ(s.drawn.size(), 2u);
   EXPECT_EQ(s.drawn[0], 0xDF);
   EXPECT_EQ(s.drawn[1], 'A');
-  auto we = Make(s, FontKind::BlackWhite, false, false, 0xFFFFFF, 0, 0.5f, 0.5f, 10, false);
+  auto we = Make(s, {.FontType = FontKind::BlackWhite, .Charset = platform::ANSI_CHARSET});
   we->SelectChar('a');
   EXPECT_EQ(we->GetCharText(), 'a');
 }

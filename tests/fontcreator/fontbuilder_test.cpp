@@ -129,7 +129,7 @@ TEST(SheetTest, BlackAndWhiteSheetIsBlackOnWhite) {
 TEST(SheetTest, ZoomIsFourTimesTheLetterInALimeFrame) {
   FakeScript script;
   script.glyphs['A'] = FakeGlyph{{0, 3, 0}, true, 3, {{0, 0}, {2, 9}}};
-  auto image = CreateCharImage(Settings(1), false, FakeFactory(script));
+  auto image = TCharImage::CreateCharImage(Settings(1), Sheet::Normal, FakeFactory(script));
   Bitmap zoom = RenderZoomGlyph(*image);
   ASSERT_EQ(zoom.Width(), 4 * 3 + 2);
   ASSERT_EQ(zoom.Height(), 4 * 10 + 2);
@@ -156,7 +156,7 @@ TEST(SheetTest, ZoomIsFourTimesTheLetterInALimeFrame) {
 TEST(SheetTest, ShrunkZoomKeepsTheLetterAndItsFrame) {
   FakeScript script;
   script.glyphs['A'] = FakeGlyph{{0, 3, 0}, true, 3, {{0, 0}, {2, 9}}};
-  auto image = CreateCharImage(Settings(1), false, FakeFactory(script));
+  auto image = TCharImage::CreateCharImage(Settings(1), Sheet::Normal, FakeFactory(script));
   const Bitmap zoom = ShrinkZoom(RenderZoomGlyph(*image), 2);
   ASSERT_EQ(zoom.Width(), 2 * 3 + 2);
   ASSERT_EQ(zoom.Height(), 2 * 10 + 2);
@@ -181,15 +181,15 @@ TEST_F(DejaVuTest, EveryHeightGivesACellOfThatHeight) {
   for (int type : {0, 1, 2}) {
     for (int size = 5; size <= 24; ++size) {
       for (bool aa : {false, true}) {
-        auto image = TCharImage::CreateCharImage(static_cast<FontKind>(type), "DejaVu Sans", platform::DEFAULT_CHARSET, aa, false, false,
-                                                 false, 0.5f, 0.5f, false, 0xFFFFFF, 0, size);
+        auto image = TCharImage::CreateCharImage(
+            {.FontType = static_cast<FontKind>(type), .FaceName = "DejaVu Sans", .Antialiased = aa, .Size = size});
         EXPECT_EQ(image->GetHeight(), size) << type << " " << size;
       }
     }
   }
   SetIsWindowsXPForTesting(false);
-  auto sampled = TCharImage::CreateCharImage(FontKind::Color, "DejaVu Sans", platform::DEFAULT_CHARSET, true, false, false, false,
-                                             0.5f, 0.5f, false, 0xFFFFFF, 0, 13);
+  auto sampled = TCharImage::CreateCharImage(
+      {.FontType = FontKind::Color, .FaceName = "DejaVu Sans", .Antialiased = true, .Size = 13});
   SetIsWindowsXPForTesting(std::nullopt);
   EXPECT_EQ(sampled->GetHeight(), 13);
   EXPECT_EQ(sampled->Surface().Width(), 128);
@@ -197,8 +197,8 @@ TEST_F(DejaVuTest, EveryHeightGivesACellOfThatHeight) {
 
 TEST_F(DejaVuTest, RussianSetDrawsCyrillicA) {
   auto make = [](int charset) {
-    return TCharImage::CreateCharImage(FontKind::BlackWhite, "DejaVu Sans", charset, false, false, false, false, 0.5f, 0.5f, false,
-                                       0xFFFFFF, 0, 14);
+    return TCharImage::CreateCharImage(
+        {.FontType = FontKind::BlackWhite, .FaceName = "DejaVu Sans", .Charset = charset, .Size = 14});
   };
   auto glyph = [](TCharImage& img, unsigned char code) {
     img.SelectChar(code);
@@ -216,8 +216,13 @@ TEST_F(DejaVuTest, RussianSetDrawsCyrillicA) {
 TEST_F(DejaVuTest, ItalicInkIsInsideTheWidth) {
   // Italic glyphs reach left of their origin; all their ink must still be in the sheet.
   for (unsigned char code : {'f', 'j', 'y'}) {
-    auto image = TCharImage::CreateCharImage(FontKind::ClearType, "DejaVu Serif", platform::ANSI_CHARSET, false, false, true, false,
-                                             0.5f, 0.5f, false, 0x000000, 0xFFFFFF, 20);
+    auto image = TCharImage::CreateCharImage({.FontType = FontKind::ClearType,
+                                              .FaceName = "DejaVu Serif",
+                                              .Charset = platform::ANSI_CHARSET,
+                                              .Italic = true,
+                                              .BackgroundColor = 0x000000,
+                                              .TextColor = 0xFFFFFF,
+                                              .Size = 20});
     image->SelectChar(code);
     const platform::Bitmap& dib = image->Surface();
     for (int y = 0; y < dib.Height(); ++y)

@@ -593,7 +593,7 @@ TEST(SampleFontsToolTest, FailsOnATooLargeFont) {
   fs::create_directories(tmp.Path() / "faces");
   fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", tmp.Path() / "faces" / "bold.ttf");
   std::string output;
-  const int status = testing_support::RunCommand(testing_support::ShellQuote(QW_BIN_DIR "/make_sample_fonts") + " " +
+  const int status = testing_support::RunCommand(testing_support::ShellQuote(QW_PROGRAM_MAKE_SAMPLE_FONTS) + " " +
                                                      testing_support::ShellQuote((tmp.Path() / "out").string()) + " " +
                                                      testing_support::ShellQuote((tmp.Path() / "faces").string()),
                                                  &output);
@@ -602,7 +602,7 @@ TEST(SampleFontsToolTest, FailsOnATooLargeFont) {
   EXPECT_NE(output.find("too large"), std::string::npos) << output;
   // The regular face makes every font.
   output.clear();
-  EXPECT_EQ(testing_support::RunCommand(testing_support::ShellQuote(QW_BIN_DIR "/make_sample_fonts") + " " +
+  EXPECT_EQ(testing_support::RunCommand(testing_support::ShellQuote(QW_PROGRAM_MAKE_SAMPLE_FONTS) + " " +
                                             testing_support::ShellQuote((tmp.Path() / "regular").string()),
                                         &output),
             0)

@@ -3,16 +3,15 @@
 // the hinted metrics, a glyph without marks that fits the cell at the baseline is FreeType's
 // own pixels, and accented capitals keep their accents.
 #include "fontcreator/charimage.h"
-#include "platform/system/codepage.h"
 #include "platform/imaging/textrender.h"
-#include "support/tempdir.h"
+#include "platform/system/codepage.h"
 
+#include "face_test_support.h"
 #include "letter_rules_support.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,17 +21,14 @@
 namespace fontcreator {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::CharactersOf;
+using testing::CompactName;
+using testing::Face;
+using testing::FaceTest;
 using testing::Reference;
 using testing::RefGlyph;
 using testing::Rendering;
 using testing::ShapeOf;
-
-struct Face {
-  const char* family;
-  const char* file;
-};
 
 const Face kFaces[] = {
     {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
@@ -90,24 +86,14 @@ const CharacterSet kSets[] = {
     {"russian", platform::RUSSIAN_CHARSET, "CP1251", {{0xC9, 0xC8}, {0xA8, 0xC5}, {0xA1, 0xC3}, {0xAF, 0xB2}}},
 };
 
-class GlyphFitTest : public ::testing::TestWithParam<std::tuple<int, int>> {
+class GlyphFitTest : public FaceTest<std::tuple<int, int>> {
 protected:
   void SetUp() override {
-    platform::SetAnsiCodePage(1252);
     face_ = &kFaces[std::get<0>(GetParam())];
     kind_ = &kKinds[std::get<1>(GetParam())];
-    if (!fs::exists(face_->file)) GTEST_SKIP() << face_->file << " is not installed";
-    // Only this face, so that fontconfig cannot pick another file of the family.
-    fs::copy_file(face_->file, tmp_.Path() / fs::path(face_->file).filename());
-    ASSERT_TRUE(platform::UsePrivateFontDirs({tmp_.Path().string()}));
-    SetIsWindowsXPForTesting(kind_->systemSmoothing);
-  }
-  void TearDown() override {
-    SetIsWindowsXPForTesting(std::nullopt);
-    platform::SetAnsiCodePage(1252);
+    UseFace(*face_, kind_->systemSmoothing);
   }
 
-  testing_support::TempDir tmp_;
   const Face* face_ = nullptr;
   const Kind* kind_ = nullptr;
 };
@@ -169,8 +155,13 @@ TEST_P(GlyphFitTest, EveryGlyphKeepsAllItsInkAndItsAccents) {
     for (int size = 8; size <= 24; ++size) {
       SCOPED_TRACE(std::string(face_->family) + " " + kind_->name + " " + set.name + " size " + std::to_string(size));
       // White on black: a colour pixel's channels are the coverage.
-      auto image = TCharImage::CreateCharImage(kind_->type, face_->family, set.charset, kind_->antialiased, false,
-                                               false, false, 0.5f, 0.5f, false, 0x000000, 0xFFFFFF, size);
+      auto image = TCharImage::CreateCharImage({.FontType = kind_->type,
+                                                .FaceName = face_->family,
+                                                .Charset = set.charset,
+                                                .Antialiased = kind_->antialiased,
+                                                .BackgroundColor = 0x000000,
+                                                .TextColor = 0xFFFFFF,
+                                                .Size = size});
       const int h = image->GetHeight();
       ASSERT_EQ(h, size);
       // The size and the baseline the font chose; the pixels below show that the glyph image
@@ -226,9 +217,7 @@ TEST_P(GlyphFitTest, EveryGlyphKeepsAllItsInkAndItsAccents) {
 }
 
 std::string ParamName(const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-  std::string face = kFaces[std::get<0>(info.param)].family;
-  face.erase(std::remove(face.begin(), face.end(), ' '), face.end());
-  return face + "_" + kKinds[std::get<1>(info.param)].name;
+  return CompactName(kFaces[std::get<0>(info.param)]) + "_" + kKinds[std::get<1>(info.param)].name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, GlyphFitTest,

@@ -5,14 +5,13 @@
 #include "fontcreator/charimage.h"
 #include "platform/imaging/textrender.h"
 #include "platform/system/codepage.h"
-#include "support/tempdir.h"
 
+#include "face_test_support.h"
 #include "letter_rules_support.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,18 +19,15 @@
 namespace fontcreator {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::AccentPairsOf;
 using testing::CharactersOf;
+using testing::CompactName;
+using testing::Face;
+using testing::FaceTest;
 using testing::Reference;
 using testing::RefGlyph;
 using testing::Rendering;
 using testing::ShapeOf;
-
-struct Face {
-  const char* family;
-  const char* file;
-};
 
 const Face kFaces[] = {
     {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
@@ -118,25 +114,19 @@ bool MarkHasAPixel(Reference& ref, std::optional<char32_t> accented, std::option
   return false;
 }
 
-class LegibilityTest : public ::testing::TestWithParam<std::tuple<int, int>> {
+class LegibilityTest : public FaceTest<std::tuple<int, int>> {
 protected:
   void SetUp() override {
-    platform::SetAnsiCodePage(1252);
     face_ = &kFaces[std::get<0>(GetParam())];
     kind_ = &kKinds[std::get<1>(GetParam())];
-    if (!fs::exists(face_->file)) GTEST_SKIP() << face_->file << " is not installed";
-    fs::copy_file(face_->file, tmp_.Path() / fs::path(face_->file).filename());
-    ASSERT_TRUE(platform::UsePrivateFontDirs({tmp_.Path().string()}));
-    SetIsWindowsXPForTesting(true);
+    UseFace(*face_, true);
   }
-  void TearDown() override { SetIsWindowsXPForTesting(std::nullopt); }
 
   void CheckSize(Reference& ref, const CharacterSet& set, int size);
   // Each glyph drawn normally (`normal`: unlike any other and not squashed by its hinting)
   // against FreeType's: whole where it fits, FreeType's own pixels where it fits unmoved.
   void CheckGlyph(const RefGlyph& g, const Cell& cell, int baseline, bool normal, int code) const;
 
-  testing_support::TempDir tmp_;
   const Face* face_ = nullptr;
   const Kind* kind_ = nullptr;
 };
@@ -163,8 +153,13 @@ void LegibilityTest::CheckGlyph(const RefGlyph& g, const Cell& cell, int baselin
 
 void LegibilityTest::CheckSize(Reference& ref, const CharacterSet& set, int size) {
   const std::vector<std::optional<char32_t>> chars = CharactersOf(set.codePage);
-  auto image = TCharImage::CreateCharImage(kind_->type, face_->family, set.charset, false, false, false, false, 0.5f,
-                                           0.5f, false, 0x000000, 0xFFFFFF, size);
+  // White on black: a colour pixel's channels are the coverage.
+  auto image = TCharImage::CreateCharImage({.FontType = kind_->type,
+                                            .FaceName = face_->family,
+                                            .Charset = set.charset,
+                                            .BackgroundColor = 0x000000,
+                                            .TextColor = 0xFFFFFF,
+                                            .Size = size});
   ASSERT_EQ(image->GetHeight(), size);
   platform::LogFont lf;
   lf.FaceName = face_->family;
@@ -223,9 +218,7 @@ TEST_P(LegibilityTest, EveryLetterWholeWithItsMarksAndDescenders) {
 }
 
 std::string ParamName(const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-  std::string face = kFaces[std::get<0>(info.param)].family;
-  face.erase(std::remove(face.begin(), face.end(), ' '), face.end());
-  return face + "_" + kKinds[std::get<1>(info.param)].name;
+  return CompactName(kFaces[std::get<0>(info.param)]) + "_" + kKinds[std::get<1>(info.param)].name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, LegibilityTest,

@@ -4,34 +4,30 @@
 // of their own.
 #include "fontcreator/charimage.h"
 #include "platform/system/codepage.h"
-#include "support/tempdir.h"
 
+#include "face_test_support.h"
 #include "letter_rules_support.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <tuple>
 
 namespace fontcreator {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::Cell;
+using testing::CompactName;
 using testing::DrawnFont;
 using testing::Exactness;
+using testing::Face;
+using testing::FaceTest;
 using testing::LetterRules;
 using testing::LettersOf;
 using testing::LetterTable;
 using testing::Reference;
 using testing::Rendering;
-
-struct Face {
-  const char* family;
-  const char* file;
-};
 
 const Face kFaces[] = {
     {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
@@ -89,22 +85,15 @@ Cell CellOf(const TCharImage& image, FontKind type) {
   return cell;
 }
 
-class LetterFormsTest : public ::testing::TestWithParam<std::tuple<int, int, int>> {
+class LetterFormsTest : public FaceTest<std::tuple<int, int, int>> {
 protected:
   void SetUp() override {
-    platform::SetAnsiCodePage(1252);
     face_ = &kFaces[std::get<0>(GetParam())];
     kind_ = &kKinds[std::get<1>(GetParam())];
     set_ = &kSets[std::get<2>(GetParam())];
-    if (!fs::exists(face_->file)) GTEST_SKIP() << face_->file << " is not installed";
-    // Only this face, so that fontconfig cannot pick another file of the family.
-    fs::copy_file(face_->file, tmp_.Path() / fs::path(face_->file).filename());
-    ASSERT_TRUE(platform::UsePrivateFontDirs({tmp_.Path().string()}));
-    SetIsWindowsXPForTesting(true);
+    UseFace(*face_, true);
   }
-  void TearDown() override { SetIsWindowsXPForTesting(std::nullopt); }
 
-  testing_support::TempDir tmp_;
   const Face* face_ = nullptr;
   const Kind* kind_ = nullptr;
   const CharacterSet* set_ = nullptr;
@@ -115,8 +104,12 @@ TEST_P(LetterFormsTest, PlainLettersAsTheFaceDrawsThemAccentsOnTheirLetters) {
   ASSERT_TRUE(ref.Ok());
   const LetterTable letters = LettersOf(set_->codePage);
   for (int size = 5; size <= 24; ++size) {
-    auto image = TCharImage::CreateCharImage(kind_->type, face_->family, set_->charset, false, false, false, false,
-                                             0.5f, 0.5f, false, 0x000000, 0xFFFFFF, size);
+    auto image = TCharImage::CreateCharImage({.FontType = kind_->type,
+                                              .FaceName = face_->family,
+                                              .Charset = set_->charset,
+                                              .BackgroundColor = 0x000000,
+                                              .TextColor = 0xFFFFFF,
+                                              .Size = size});
     ASSERT_EQ(image->GetHeight(), size);
     DrawnFont font;
     font.name = std::string(face_->family) + " " + std::to_string(size) + " " + kind_->name + " " + set_->name;
@@ -131,8 +124,7 @@ TEST_P(LetterFormsTest, PlainLettersAsTheFaceDrawsThemAccentsOnTheirLetters) {
 }
 
 std::string ParamName(const ::testing::TestParamInfo<std::tuple<int, int, int>>& info) {
-  std::string face = kFaces[std::get<0>(info.param)].family;
-  face.erase(std::remove(face.begin(), face.end(), ' '), face.end());
+  const std::string face = CompactName(kFaces[std::get<0>(info.param)]);
   std::string set = kSets[std::get<2>(info.param)].name;
   set.erase(std::remove(set.begin(), set.end(), '-'), set.end());
   return face + "_" + kKinds[std::get<1>(info.param)].name + "_" + set;

@@ -22,9 +22,9 @@ using testing_support::WriteFile;
 
 // One row of the Layout table: "| `wizard/` | `assembly/`, `controls/` | what it holds |".
 struct Layer {
-  std::string Folder;                // "platform/ui/"
-  std::set<std::string> BuildsOn;    // the folders named in the second column
-  bool OnEveryFolderAbove = false;   // "every folder above"
+  std::string folder;               // "platform/ui/"
+  std::set<std::string> buildsOn;   // the folders named in the second column
+  bool onEveryFolderAbove = false;  // "every folder above"
 };
 
 std::vector<std::string> Backticked(const std::string& cell) {
@@ -64,7 +64,7 @@ std::vector<Layer> ReadLayoutTable(const std::string& readme) {
     const std::vector<std::string> folder = Backticked(cells[0]);
     if (folder.size() != 1) continue;
     Layer layer{folder[0], {}, cells[1].find("every folder above") != std::string::npos};
-    for (const std::string& f : Backticked(cells[1])) layer.BuildsOn.insert(f);
+    for (const std::string& f : Backticked(cells[1])) layer.buildsOn.insert(f);
     layers.push_back(std::move(layer));
   }
   return layers;
@@ -80,8 +80,8 @@ std::vector<Layer> ReadLayers(const fs::path& root) {
 int LayerOf(const std::vector<Layer>& layers, const std::string& path) {
   int best = -1;
   for (int i = 0; i < static_cast<int>(layers.size()); ++i) {
-    const std::string& f = layers[static_cast<std::size_t>(i)].Folder;
-    if (path.rfind(f, 0) == 0 && (best < 0 || f.size() > layers[static_cast<std::size_t>(best)].Folder.size()))
+    const std::string& f = layers[static_cast<std::size_t>(i)].folder;
+    if (path.rfind(f, 0) == 0 && (best < 0 || f.size() > layers[static_cast<std::size_t>(best)].folder.size()))
       best = i;
   }
   return best;
@@ -93,13 +93,13 @@ std::vector<std::set<int>> Reach(const std::vector<Layer>& layers, std::vector<s
   std::vector<std::set<int>> reach(layers.size());
   for (std::size_t i = 0; i < layers.size(); ++i) {
     reach[i].insert(static_cast<int>(i));
-    if (layers[i].OnEveryFolderAbove)
+    if (layers[i].onEveryFolderAbove)
       for (std::size_t j = 0; j < i; ++j) reach[i].insert(static_cast<int>(j));
-    for (const std::string& below : layers[i].BuildsOn) {
-      const auto at = std::find_if(layers.begin(), layers.end(), [&](const Layer& l) { return l.Folder == below; });
+    for (const std::string& below : layers[i].buildsOn) {
+      const auto at = std::find_if(layers.begin(), layers.end(), [&](const Layer& l) { return l.folder == below; });
       const std::size_t j = static_cast<std::size_t>(at - layers.begin());
       if (at == layers.end() || j >= i) {
-        problems.push_back(layers[i].Folder + " builds on " + below + ", which is not a folder above it");
+        problems.push_back(layers[i].folder + " builds on " + below + ", which is not a folder above it");
         continue;
       }
       reach[i].insert(reach[j].begin(), reach[j].end());  // rows above are complete already
@@ -144,8 +144,8 @@ std::vector<std::string> LayerProblems(const fs::path& root) {
 
   std::set<std::string> seen;
   for (const Layer& layer : layers) {
-    if (!fs::is_directory(root / layer.Folder)) continue;
-    for (const auto& entry : fs::recursive_directory_iterator(root / layer.Folder)) {
+    if (!fs::is_directory(root / layer.folder)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(root / layer.folder)) {
       if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
       const std::string file = fs::relative(entry.path(), root).generic_string();
       if (!seen.insert(file).second) continue;
@@ -162,8 +162,8 @@ std::vector<std::string> LayerProblems(const fs::path& root) {
         if (to < 0)
           problems.push_back(where + ", which is in no folder of the Layout table");
         else if (!reach[static_cast<std::size_t>(own)].count(to))
-          problems.push_back(where + ": " + layers[static_cast<std::size_t>(own)].Folder + " does not build on " +
-                             layers[static_cast<std::size_t>(to)].Folder);
+          problems.push_back(where + ": " + layers[static_cast<std::size_t>(own)].folder + " does not build on " +
+                             layers[static_cast<std::size_t>(to)].folder);
       }
     }
   }

@@ -18,12 +18,12 @@ namespace testing_support {
 
 // A file dialog's title, the labels of its folder, name and type boxes, and its two buttons.
 struct TDialogTexts {
-  std::u16string Title, LookIn, FileName, FileType, Accept, Reject;
+  std::u16string title, lookIn, fileName, fileType, accept, reject;
   bool operator==(const TDialogTexts&) const = default;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const TDialogTexts& d) {
-  for (const std::u16string* t : {&d.Title, &d.LookIn, &d.FileName, &d.FileType, &d.Accept, &d.Reject})
+  for (const std::u16string* t : {&d.title, &d.lookIn, &d.fileName, &d.fileType, &d.accept, &d.reject})
     out << "[" << QString::fromStdU16String(*t).toStdString() << "] ";
   return out;
 }

@@ -2,7 +2,8 @@
 // "pl_PL"), so that the C library gives its reasons in that language; LC_ALL names it too, for
 // programs started by the test and for a Qt application created later (which takes its locale
 // from the environment). When the machine has no such locale, one is compiled with localedef
-// into the test's own folder and found through LOCPATH. The locale, LC_ALL, LOCPATH and
+// (QW_TOOL_LOCALEDEF, which the test program declares) into the test's own folder and found
+// through LOCPATH. The locale, LC_ALL, LOCPATH and
 // LANGUAGE are put back when the object goes.
 #pragma once
 
@@ -32,15 +33,11 @@ public:
       active_ = true;
       return;
     }
-    if (!HaveTool("localedef")) {
-      noLocaledef_ = true;
-      problem_ = "the machine has no " + name + " locale and no localedef to make one";
-      return;
-    }
     const std::filesystem::path dir = folder / "locales";
     std::filesystem::create_directories(dir);
     std::string output;
-    RunCommand("localedef -i " + language + " -f UTF-8 " + ShellQuote((dir / name).string()), &output);
+    RunCommand(ShellQuote(QW_TOOL_LOCALEDEF) + " -i " + language + " -f UTF-8 " + ShellQuote((dir / name).string()),
+               &output);
     ::setenv("LOCPATH", dir.c_str(), 1);
     if (std::setlocale(LC_ALL, name.c_str()) != nullptr) active_ = true;
     else problem_ = "localedef could not make " + name + ": " + output;
@@ -57,14 +54,12 @@ public:
   UserLocale& operator=(const UserLocale&) = delete;
 
   bool Active() const { return active_; }
-  bool NoLocaledef() const { return noLocaledef_; }
   const std::string& Problem() const { return problem_; }
 
 private:
   std::string oldLocale_;
   std::optional<std::string> oldLocPath_, oldLanguage_, oldAll_;
   bool active_ = false;
-  bool noLocaledef_ = false;
   std::string problem_;
 };
 
@@ -75,11 +70,6 @@ public:
 
 }  // namespace testing_support
 
-// Skips the running test, saying why, when the UTF-8 locale cannot be had because localedef
-// is missing; fails it when localedef could not make one.
-#define QW_REQUIRE_LOCALE(locale)                                   \
-  do {                                                              \
-    if ((locale).NoLocaledef()) GTEST_SKIP() << (locale).Problem(); \
-    ASSERT_TRUE((locale).Active()) << (locale).Problem();           \
-  } while (0)
+// Fails the running test, saying why, when the UTF-8 locale cannot be had.
+#define QW_REQUIRE_LOCALE(locale) ASSERT_TRUE((locale).Active()) << (locale).Problem()
 #define QW_REQUIRE_RUSSIAN_LOCALE(locale) QW_REQUIRE_LOCALE(locale)

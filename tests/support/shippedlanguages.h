@@ -24,23 +24,23 @@ namespace shippedlanguages {
 // One shipped file: its name in data/languages/<program>/, the language id it must register
 // under and its language name as written in the file (bytes of its code page).
 struct TShippedFile {
-  const char* File;
-  int LangId;
-  const char* LangName;
+  const char* file;
+  int langId;
+  const char* langName;
 };
 
 // What may stay as it is in English: names, numbers, file patterns.
 struct TKeptTexts {
-  std::set<std::string> Constants;   // named texts
-  std::set<std::string> Properties;  // window property paths ("UrlLabel2.URL")
-  std::set<std::string> MayBeEmpty;  // named texts that are empty in English too
+  std::set<std::string> constants;   // named texts
+  std::set<std::string> properties;  // window property paths ("UrlLabel2.URL")
+  std::set<std::string> mayBeEmpty;  // named texts that are empty in English too
 };
 
 // One line of a window template: "Path=00000012,text".
 struct TTemplateEntry {
-  std::string Path;
-  int Id = 0;
-  std::string Text;  // unescaped default text
+  std::string path;
+  int id = 0;
+  std::string text;  // unescaped default text
 };
 
 inline std::vector<TTemplateEntry> WindowTemplate(const std::vector<std::string>& lines) {
@@ -68,8 +68,8 @@ inline std::vector<std::string> CoverageFaults(const std::string& file, const lo
     const int at = texts.IndexOf(c.Name);
     const std::string where = file + ": [$CONSTANTS] " + c.Name + "=" + localisation::EscapeText(c.BuiltInText);
     if (at < 0) faults.push_back(where + " is missing");
-    else if (texts[at].Text.empty() && !kept.MayBeEmpty.contains(c.Name)) faults.push_back(where + " is empty");
-    else if (texts[at].Text == c.BuiltInText && !c.BuiltInText.empty() && !kept.Constants.contains(c.Name))
+    else if (texts[at].Text.empty() && !kept.mayBeEmpty.contains(c.Name)) faults.push_back(where + " is empty");
+    else if (texts[at].Text == c.BuiltInText && !c.BuiltInText.empty() && !kept.constants.contains(c.Name))
       faults.push_back(where + " is left in English");
     else if (platform::MarkedParts(texts[at].Text) != platform::MarkedParts(c.BuiltInText))
       faults.push_back(where + " does not mark the parts its English text marks (\"%s\", \"%N$s\")");
@@ -81,15 +81,15 @@ inline std::vector<std::string> CoverageFaults(const std::string& file, const lo
   const localisation::TLang_CompTranslation* section = tr.FindSection(window);
   std::set<int> ids;
   for (const TTemplateEntry& e : windowTemplate) {
-    ids.insert(e.Id);
-    const std::string* text = section != nullptr ? section->TextOf(e.Id) : nullptr;
+    ids.insert(e.id);
+    const std::string* text = section != nullptr ? section->TextOf(e.id) : nullptr;
     char id[16];
-    std::snprintf(id, sizeof id, "%08d", e.Id);
+    std::snprintf(id, sizeof id, "%08d", e.id);
     const std::string where =
-        file + ": [" + window + "] " + id + " (" + e.Path + ")=" + localisation::EscapeText(e.Text);
+        file + ": [" + window + "] " + id + " (" + e.path + ")=" + localisation::EscapeText(e.text);
     if (text == nullptr) faults.push_back(where + " is missing");
     else if (text->empty()) faults.push_back(where + " is empty");
-    else if (*text == e.Text && !kept.Properties.contains(e.Path)) faults.push_back(where + " is left in English");
+    else if (*text == e.text && !kept.properties.contains(e.path)) faults.push_back(where + " is left in English");
   }
   if (section != nullptr)
     for (int i = 0; i < section->Count(); ++i)
@@ -115,7 +115,7 @@ inline std::vector<std::string> ShippedFileFaults(const std::string& program, co
                                                   const std::string& window,
                                                   const std::vector<TTemplateEntry>& windowTemplate,
                                                   const TKeptTexts& kept) {
-  const std::string file = shipped.File;
+  const std::string file = shipped.file;
   const std::string source = SourceFile(program, file);
   const std::string bytes = testing_support::ReadFile(source);
   if (bytes.empty()) return {file + ": " + source + " cannot be read or is empty"};
@@ -129,10 +129,10 @@ inline std::vector<std::string> ShippedFileFaults(const std::string& program, co
     faults.push_back(file + ": does not load: " + e.what());
     return faults;
   }
-  if (tr.Param("LANGID") != std::to_string(shipped.LangId))
-    faults.push_back(file + ": LANGID=" + tr.Param("LANGID") + ", not " + std::to_string(shipped.LangId));
-  if (tr.Param("LANGNAME") != shipped.LangName)
-    faults.push_back(file + ": LANGNAME=" + tr.Param("LANGNAME") + ", not " + shipped.LangName);
+  if (tr.Param("LANGID") != std::to_string(shipped.langId))
+    faults.push_back(file + ": LANGID=" + tr.Param("LANGID") + ", not " + std::to_string(shipped.langId));
+  if (tr.Param("LANGNAME") != shipped.langName)
+    faults.push_back(file + ": LANGNAME=" + tr.Param("LANGNAME") + ", not " + shipped.langName);
   if (tr.Sections().size() != 1)
     faults.push_back(file + ": " + std::to_string(tr.Sections().size()) + " window sections, not one [" + window + "]");
   const std::vector<std::string> coverage = CoverageFaults(file, builtIn, window, windowTemplate, tr, kept);

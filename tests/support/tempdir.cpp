@@ -44,8 +44,6 @@ int RunCommand(const std::string& command, std::string* output) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-bool HaveTool(const std::string& name) { return RunCommand("command -v " + name + " >/dev/null") == 0; }
-
 std::string ShellQuote(const std::string& s) {
   std::string q = "'";
   for (char c : s) {

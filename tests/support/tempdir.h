@@ -28,14 +28,9 @@ void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::filesystem::path& path);
 
 // Runs a shell command; returns its exit status and puts stdout and stderr into `output`.
+// Programs are named by the paths the build declares (QW_TOOL_UNZIP, QW_PROGRAM_QUIREWRIGHT;
+// tests/CMakeLists.txt).
 int RunCommand(const std::string& command, std::string* output = nullptr);
-bool HaveTool(const std::string& name);
 std::string ShellQuote(const std::string& s);
 
 }  // namespace testing_support
-
-// Skips the running test when an outside program it checks against is not installed.
-#define QW_REQUIRE_TOOL(tool)                                                            \
-  do {                                                                                   \
-    if (!::testing_support::HaveTool(tool)) GTEST_SKIP() << tool << " is not installed"; \
-  } while (0)

@@ -47,7 +47,10 @@ protected:
   static void ExpectSoundJar(const std::string& path) {
     ASSERT_TRUE(fs::exists(path)) << path;
     std::string out;
-    EXPECT_EQ(testing_support::RunCommand("unzip -tq " + testing_support::ShellQuote(path), &out), 0) << out;
+    EXPECT_EQ(testing_support::RunCommand(
+                  testing_support::ShellQuote(QW_TOOL_UNZIP) + " -tq " + testing_support::ShellQuote(path), &out),
+              0)
+        << out;
   }
   static std::string JarUrl(const std::string& jad) {
     for (const std::string& line : assembly::SplitLines(testing_support::ReadFile(jad)))

@@ -42,8 +42,8 @@ protected:
                                      fs::perms::others_read | fs::perms::others_exec);
     fs::create_directory(Bin());
     std::error_code linked;
-    fs::create_hard_link(fs::path(QW_BIN_DIR) / "quirewright", Bin() / "quirewright", linked);
-    if (linked) fs::copy_file(fs::path(QW_BIN_DIR) / "quirewright", Bin() / "quirewright");  // another file system
+    fs::create_hard_link(QW_PROGRAM_QUIREWRIGHT, Bin() / "quirewright", linked);
+    if (linked) fs::copy_file(QW_PROGRAM_QUIREWRIGHT, Bin() / "quirewright");  // another file system
     fs::copy_file(fs::path(QW_BIN_DIR) / "quirewright.dat", Bin() / "quirewright.dat");
     fs::create_directory(Out());
   }
@@ -176,20 +176,19 @@ TEST_F(DeployRun, AnEntryInflatingToAGigabyteIsRefusedByName) {
 // `zip -fz`: both are refused at start and again when the deploy would begin, each time with
 // the archive's name and the reason, and nothing is written.
 TEST_F(DeployRun, OverlappingAndZip64ArchivesAreRefusedWithTheReason) {
-  QW_REQUIRE_TOOL("zip");
-  QW_REQUIRE_TOOL("unzip");
   const std::string good = ReadFile(Archive());
   std::string second;
   const std::string overlapping = wizard::testing::WithOverlappingEntries(good, "core/", second);
   ASSERT_FALSE(overlapping.empty());
   const fs::path unpacked = dir_.Path() / "unpacked";
   std::string out;
-  ASSERT_EQ(
-      testing_support::RunCommand("unzip -q -d " + testing_support::ShellQuote(unpacked.string()) + " " +
-                                      testing_support::ShellQuote(Archive()) + " && cd " +
-                                      testing_support::ShellQuote(unpacked.string()) + " && zip -q -r -fz ../z64.dat .",
-                                  &out),
-      0)
+  ASSERT_EQ(testing_support::RunCommand(testing_support::ShellQuote(QW_TOOL_UNZIP) + " -q -d " +
+                                            testing_support::ShellQuote(unpacked.string()) + " " +
+                                            testing_support::ShellQuote(Archive()) + " && cd " +
+                                            testing_support::ShellQuote(unpacked.string()) + " && " +
+                                            testing_support::ShellQuote(QW_TOOL_ZIP) + " -q -r -fz ../z64.dat .",
+                                        &out),
+            0)
       << out;
   const struct {
     const char* what;

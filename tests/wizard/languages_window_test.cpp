@@ -94,7 +94,7 @@ class BuilderLanguages : public BuilderWindowTest {
 protected:
   // The shipped files in the scratch program's language folder.
   void Ship() {
-    for (const TShippedFile& f : kShipped) WriteLanguageFile(f.File, testing_support::ReadFile(SourceFile(f.File)));
+    for (const TShippedFile& f : kShipped) WriteLanguageFile(f.file, testing_support::ReadFile(SourceFile(f.file)));
   }
 };
 
@@ -123,9 +123,9 @@ TEST_F(BuilderLanguages, ShippedFilesTranslateTheWholeTemplate) {
   Ship();
   Create();
   for (const TShippedFile& f : kShipped) {
-    const localisation::TLang_LangResource* source = localisation::LangManager().Sources().Find(f.LangId);
-    ASSERT_NE(source, nullptr) << f.File;
-    EXPECT_EQ(fs::path(source->Name).filename(), f.File);
+    const localisation::TLang_LangResource* source = localisation::LangManager().Sources().Find(f.langId);
+    ASSERT_NE(source, nullptr) << f.file;
+    EXPECT_EQ(fs::path(source->Name).filename(), f.file);
   }
   EXPECT_EQ(localisation::LangManager().Sources().Find(1045), nullptr);
   EXPECT_FALSE(form_->Parts().RadioButton1->Visible());
@@ -243,7 +243,7 @@ TEST_F(BuilderLanguages, EachLanguageShowsItsTextsAndLaysOut) {
     Ship();
     Create();
     std::map<std::string, int> ids;
-    for (const auto& e : shippedlanguages::WindowTemplate(form_->Parts().lcMain->TemplateLines())) ids[e.Path] = e.Id;
+    for (const auto& e : shippedlanguages::WindowTemplate(form_->Parts().lcMain->TemplateLines())) ids[e.path] = e.id;
     localisation::TLang_CompTranslations tr;
     tr.LoadFromFile(SourceFile(choice.file), false);
     const localisation::TLang_CompTranslation& section = tr.Sections().at(0);

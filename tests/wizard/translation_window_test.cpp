@@ -36,11 +36,11 @@ TEST_F(Translation, StoredLangDataIsCurrentAndHoldsNoFontNames) {
   const std::string copy = dir.File("mainform_dfm.cpp"), lng = dir.File("template.lng");
   testing_support::WriteFile(copy, source);
   std::string output;
-  ASSERT_EQ(testing_support::RunCommand("QT_QPA_PLATFORM=offscreen " QW_BIN_DIR "/langdata_ui " +
-                                            testing_support::ShellQuote(copy) + " " +
-                                            testing_support::ShellQuote(lng),
-                                        &output),
-            0)
+  ASSERT_EQ(
+      testing_support::RunCommand("QT_QPA_PLATFORM=offscreen " + testing_support::ShellQuote(QW_PROGRAM_LANGDATA_UI) +
+                                      " " + testing_support::ShellQuote(copy) + " " + testing_support::ShellQuote(lng),
+                                  &output),
+      0)
       << output;
   EXPECT_TRUE(testing_support::ReadFile(copy) == source) << "the stored LangData is out of date: " << output;
 

@@ -277,8 +277,10 @@ std::string ManifestUrlAsPythonReadsIt(const std::string& jar) {
       "u=[l.split(': ',1)[1] for l in m.splitlines() if l.startswith('MIDlet-Jar-URL: ')][0]\n"
       "print(u, urllib.parse.unquote(u)==os.path.basename(sys.argv[1]))\n";
   std::string out;
-  const int status = testing_support::RunCommand(
-      "python3 -c " + testing_support::ShellQuote(script) + " " + testing_support::ShellQuote(jar), &out);
+  const int status =
+      testing_support::RunCommand(testing_support::ShellQuote(QW_TOOL_PYTHON3) + " -c " +
+                                      testing_support::ShellQuote(script) + " " + testing_support::ShellQuote(jar),
+                                  &out);
   return status == 0 ? out : "python3 failed: " + out;
 }
 
@@ -288,7 +290,6 @@ std::string ManifestUrlAsPythonReadsIt(const std::string& jar) {
 // accepted, and reaches res/config.txt as UTF-16 letters and the JAD as Latin letters. The JAD
 // is saved as "Сказки": the midlets' JAR URLs are ASCII, in the JADs and in the manifests.
 TEST_F(UserText, APastedTitleInAnotherScriptReachesTheMidlets) {
-  QW_REQUIRE_TOOL("python3");
   CreateWithCodePage(1252);
   auto& p = form_->Parts();
   p.rbLiteVersion->SetChecked(true);

@@ -469,7 +469,7 @@ TEST_F(BuilderLook, ShotToolRendersThePages) {
   const std::string out = Path("shots");
   std::string log;
   ASSERT_EQ(testing_support::RunCommand("QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 " +
-                                            testing_support::ShellQuote(std::string(QW_BIN_DIR) + "/wizard_shot_ui") +
+                                            testing_support::ShellQuote(QW_PROGRAM_WIZARD_SHOT_UI) +
                                             " --lite --advanced " + testing_support::ShellQuote(out) + " 11 12",
                                         &log),
             0)

@@ -13,10 +13,11 @@
 #include "assembly/picture.h"
 #include "assembly/tables.h"
 #include "assembly/zipfile.h"
-#include "platform/imaging/bitmap.h"
-#include "platform/system/exedir.h"
-#include "platform/imaging/png.h"
 #include "bookbench.h"
+#include "platform/imaging/bitmap.h"
+#include "platform/imaging/png.h"
+#include "platform/system/exedir.h"
+#include "support/rawdeflate.h"
 
 #include <zlib.h>
 
@@ -65,15 +66,7 @@ void Write(const fs::path& path, const std::string& data) {
 // Raw deflate at the default level, as every JAR entry is stored.
 double DeflateSeconds(const std::string& data) {
   const auto start = std::chrono::steady_clock::now();
-  z_stream zs{};
-  deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-  std::string out(deflateBound(&zs, uLong(data.size())), '\0');
-  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  zs.avail_in = uInt(data.size());
-  zs.next_out = reinterpret_cast<Bytef*>(out.data());
-  zs.avail_out = uInt(out.size());
-  deflate(&zs, Z_FINISH);
-  deflateEnd(&zs);
+  testing_support::RawDeflate(data, Z_DEFAULT_COMPRESSION);
   return Seconds(start);
 }
 
@@ -159,7 +152,7 @@ void TimeBuild(const TZipFile& archive, QuietHost& host, const BuildInputs& inpu
   bool ok = true;
   for (int run = 0; run < 3; ++run) {
     const auto start = std::chrono::steady_clock::now();
-    ok = BuildBookMidlets(ctx, false, c, false, (out / "Bench").string()).Ok() && ok;
+    ok = BuildBookMidlets(ctx, c, (out / "Bench").string()).Ok() && ok;
     const auto end = std::chrono::steady_clock::now();
     build = std::min(build, std::chrono::duration<double>(end - start).count());
     load = std::min(load, std::chrono::duration<double>(host.Loaded - start).count());

@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
       bool warned = false;
       const BuildContext ctx{archive, host, inputs, texts, &warned};
       const auto start = std::chrono::steady_clock::now();
-      if (!BuildBookMidlets(ctx, false, c, true, (out / "Bench").string()).Ok()) std::fprintf(stderr, "build failed\n");
+      if (!BuildBookMidlets(ctx, c, (out / "Bench").string(), {.ShowProgress = true}).Ok())
+        std::fprintf(stderr, "build failed\n");
       seconds[kind] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       midlets[kind] = CountJars(out);
     }

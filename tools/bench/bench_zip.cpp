@@ -2,6 +2,7 @@
 // (raw deflate at the default level, inflate and CRC-32) on the same entries.
 //   bench_zip [megabytes]   (default 8)
 #include "assembly/zipfile.h"
+#include "support/rawdeflate.h"
 
 #include <zlib.h>
 
@@ -46,20 +47,6 @@ std::vector<std::string> MakeEntries(size_t total) {
     entries.push_back(std::move(e));
   }
   return entries;
-}
-
-std::string RawDeflate(const std::string& data) {
-  z_stream zs{};
-  deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-  std::string out(deflateBound(&zs, data.size()), '\0');
-  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  zs.avail_in = static_cast<uInt>(data.size());
-  zs.next_out = reinterpret_cast<Bytef*>(out.data());
-  zs.avail_out = static_cast<uInt>(out.size());
-  deflate(&zs, Z_FINISH);
-  out.resize(zs.total_out);
-  deflateEnd(&zs);
-  return out;
 }
 
 std::string RawInflate(const std::string& data, size_t size) {
@@ -109,7 +96,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> deflated(entries.size());
   double zlibWrite = BestSeconds(runs, [&] {
     for (size_t i = 0; i < entries.size(); ++i) {
-      deflated[i] = RawDeflate(entries[i]);
+      deflated[i] = testing_support::RawDeflate(entries[i], Z_DEFAULT_COMPRESSION);
       sink = sink + static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(entries[i].data()), entries[i].size()));
     }
   });

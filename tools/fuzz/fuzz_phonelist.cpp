@@ -15,9 +15,9 @@ using namespace assembly;
 namespace {
 
 struct CountingHost : BuildHost {
-  int messages = 0;
+  int Messages = 0;
   const platform::TNamedTexts& Texts() const override { return localisation::ProgramTexts(); }
-  void ShowMessage(const std::string&, const std::string&, MessageIcon) override { ++messages; }
+  void ShowMessage(const std::string&, const std::string&, MessageIcon) override { ++Messages; }
   void RequestTerminate() override {}
 };
 
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CountingHost host;
   TPHONESLIST list;
   const bool ok = ParsePhonesList(host, "fuzz.txt", text, list);
-  if (ok != (host.messages == 0)) std::abort();
+  if (ok != (host.Messages == 0)) std::abort();
   if (ok) {
     if (list.empty()) std::abort();
     for (const TPhonesListEntry& e : list) {

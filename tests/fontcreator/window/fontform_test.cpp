@@ -629,8 +629,8 @@ TEST(GlyphkilnShotTool, RendersTheWindow) {
   const std::string out = dir.File("glyphkiln.png");
   std::string log;
   ASSERT_EQ(testing_support::RunCommand("QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 " +
-                                            testing_support::ShellQuote(std::string(QW_BIN_DIR) + "/glyphkiln_shot_ui") +
-                                            " " + testing_support::ShellQuote(out) + " 2 12",
+                                            testing_support::ShellQuote(QW_PROGRAM_GLYPHKILN_SHOT_UI) + " " +
+                                            testing_support::ShellQuote(out) + " 2 12",
                                         &log),
             0)
       << log;

@@ -55,8 +55,8 @@ protected:
     fs::create_directories(dir_.Path() / "installed");
     fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", dir_.Path() / "installed" / "DejaVuSans.ttf");
     for (const TShippedFile& f : kShipped)
-      testing_support::WriteFile(dir_.File(std::string("bin/languages/glyphkiln/") + f.File),
-                                 testing_support::ReadFile(SourceFile(f.File)));
+      testing_support::WriteFile(dir_.File(std::string("bin/languages/glyphkiln/") + f.file),
+                                 testing_support::ReadFile(SourceFile(f.file)));
     ASSERT_TRUE(platform::UsePrivateFontDirs({(dir_.Path() / "installed").string()}));
     platform::SetExecutableDirForTesting(dir_.File("bin") + "/");
     localisation::FreeLangManager();
@@ -91,10 +91,10 @@ TEST_F(GlyphkilnLanguages, ShippedFilesTranslateTheWholeTemplate) {
         shippedlanguages::ShippedFileFaults("glyphkiln", f, builtIn, "Form1", window, kKept);
     faults.insert(faults.end(), found.begin(), found.end());
 
-    const localisation::TLang_LangResource* source = localisation::LangManager().Sources().Find(f.LangId);
-    if (source == nullptr) faults.push_back(std::string(f.File) + ": registered under no language id");
-    else if (fs::path(source->Name).filename() != f.File)
-      faults.push_back(std::string(f.File) + ": language " + std::to_string(f.LangId) + " is read from " +
+    const localisation::TLang_LangResource* source = localisation::LangManager().Sources().Find(f.langId);
+    if (source == nullptr) faults.push_back(std::string(f.file) + ": registered under no language id");
+    else if (fs::path(source->Name).filename() != f.file)
+      faults.push_back(std::string(f.file) + ": language " + std::to_string(f.langId) + " is read from " +
                        source->Name);
   }
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
@@ -126,7 +126,7 @@ TEST_F(GlyphkilnLanguages, EachLanguageShowsItsTextsAndLaysOut) {
   TForm1& f = *form_;
   f.ShowForm();
   std::map<std::string, int> ids;
-  for (const auto& e : shippedlanguages::WindowTemplate(f.Parts().LangController1->TemplateLines())) ids[e.Path] = e.Id;
+  for (const auto& e : shippedlanguages::WindowTemplate(f.Parts().LangController1->TemplateLines())) ids[e.path] = e.id;
   for (const TChoice& choice : kChoices) {
     SCOPED_TRACE(choice.file);
     localisation::TLang_CompTranslations tr;

@@ -35,7 +35,7 @@ public:
     p.Ref<TComponent>("Buddy", [](TThing& t) { return t.buddy; }, [](TThing& t, TComponent* c) { t.buddy = c; });
     p.Bool("On", [](TThing& t) { return t.on; }, [](TThing& t, bool v) { t.on = v; });
     p.Enum("Kind", {"tkOne", "tkTwo"}, [](TThing& t) { return t.kind; }, [](TThing& t, int v) { t.kind = v; });
-    p.Event("OnPing", &TThing::OnPing);
+    p.Event("OnPing", &TThing::onPing);
     p.Binary("Data", [](TThing& t) { return t.data; }, [](TThing& t, const std::string& d) { t.data = d; });
   }
   void Loaded() override {
@@ -51,7 +51,7 @@ public:
   TComponent* buddy = nullptr;
   bool on = false;
   int kind = 0;
-  TNotifyEvent OnPing;
+  TNotifyEvent onPing;
   std::string data;
   static inline std::vector<std::string>* log = nullptr;
 };
@@ -173,8 +173,8 @@ TEST(Description, ReadsPropertiesReferencesEventsAndLoadsInOrder) {
   EXPECT_TRUE(one->on);
   EXPECT_EQ(one->kind, 1);
   EXPECT_EQ(one->data, std::string("\x01\x02\xFF", 3));
-  ASSERT_TRUE(one->OnPing);
-  one->OnPing(one);
+  ASSERT_TRUE(one->onPing);
+  one->onPing(one);
   EXPECT_EQ(pings, 1);
   // Stored: what the description assigned, on the object that holds it.
   EXPECT_TRUE(one->IsStored("Caption"));

@@ -21,13 +21,11 @@ namespace {
 
 const std::string kPictures = std::string(QW_SOURCE_DIR) + "/tests/assembly/data/pictures/";
 
-std::string Convert() {
-  return std::ifstream("/usr/bin/convert").good() ? "/usr/bin/convert" : "convert";
-}
-
 // ImageMagick's decoding of a file, flattened on white, as raw RGB bytes.
 std::string MagickRgb(const std::string& file) {
-  const std::string cmd = Convert() + " '" + file + "[0]' -background white -flatten -depth 8 rgb:- 2>/dev/null";
+  const std::string cmd = testing_support::ShellQuote(QW_TOOL_CONVERT) + " " +
+                          testing_support::ShellQuote(file + "[0]") +
+                          " -background white -flatten -depth 8 rgb:- 2>/dev/null";
   std::string out;
   if (FILE* p = popen(cmd.c_str(), "r")) {
     char buf[65536];
@@ -48,7 +46,6 @@ Bitmap Decode(const std::string& name, const std::string& data) {
 }  // namespace
 
 TEST(PictureDecoders, AgreeWithAnotherDecoder) {
-  QW_REQUIRE_TOOL("convert");
   struct Case { const char* file; int width, height, tolerance; };
   // JPEG decoders may round the colour conversion differently; CMYK inks more so.
   const Case cases[] = {

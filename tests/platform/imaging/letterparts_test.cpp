@@ -42,7 +42,10 @@ std::map<int, std::vector<char32_t>> PythonCharacters(const char* page) {
       "    parts = d if len(d) > 1 and unicodedata.category(d[0]).startswith('L') else ''\n"
       "    print(b, ord(c), *[ord(x) for x in parts])\n";
   std::string output;
-  EXPECT_EQ(testing_support::RunCommand("python3 -c " + testing_support::ShellQuote(script), &output), 0) << output;
+  EXPECT_EQ(testing_support::RunCommand(
+                testing_support::ShellQuote(QW_TOOL_PYTHON3) + " -c " + testing_support::ShellQuote(script), &output),
+            0)
+      << output;
   std::map<int, std::vector<char32_t>> result;
   std::istringstream lines(output);
   for (std::string line; std::getline(lines, line);) {
@@ -55,7 +58,6 @@ std::map<int, std::vector<char32_t>> PythonCharacters(const char* page) {
 }
 
 TEST(LetterPartsTest, AreUnicodesCanonicalDecompositionsOfEveryCodePage) {
-  QW_REQUIRE_TOOL("python3");
   int decomposed = 0;
   for (const Page& page : kPages) {
     SCOPED_TRACE(page.python);

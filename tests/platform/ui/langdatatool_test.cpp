@@ -20,7 +20,8 @@ std::string ReadAll(const fs::path& p) {
 }
 
 int RunTool(const std::string& args) {
-  std::string cmd = "QT_QPA_PLATFORM=offscreen \"" QW_BIN_DIR "/langdata_ui\" " + args + " 2>/dev/null";
+  std::string cmd =
+      "QT_QPA_PLATFORM=offscreen " + testing_support::ShellQuote(QW_PROGRAM_LANGDATA_UI) + " " + args + " 2>/dev/null";
   return std::system(cmd.c_str());
 }
 

@@ -54,10 +54,10 @@ class TForm1 : public TForm {
   QW_CLASS(TForm1, TForm)
 public:
   explicit TForm1(TComponent* owner) : TForm(owner) { localisation::RegisterLangControllerClass(); }
-  TLabel* Label1 = nullptr;
-  TComboBox* ComboBox1 = nullptr;
-  TRadioGroup* RadioGroup1 = nullptr;
-  TButton* Button1 = nullptr;
+  TLabel* label1 = nullptr;
+  TComboBox* comboBox1 = nullptr;
+  TRadioGroup* radioGroup1 = nullptr;
+  TButton* button1 = nullptr;
   TLangController* lcMain = nullptr;
   int changed = 0;
   static inline std::string text;
@@ -65,10 +65,10 @@ public:
 protected:
   std::string_view Description() const override { return text.empty() ? std::string_view(kWindow) : text; }
   void DeclareBindings(TBinder& b) override {
-    b.Field("Label1", Label1);
-    b.Field("ComboBox1", ComboBox1);
-    b.Field("RadioGroup1", RadioGroup1);
-    b.Field("Button1", Button1);
+    b.Field("Label1", label1);
+    b.Field("ComboBox1", comboBox1);
+    b.Field("RadioGroup1", radioGroup1);
+    b.Field("Button1", button1);
     b.Field("lcMain", lcMain);
     b.Handler("lcMainLanguageChanged", this, &TForm1::lcMainLanguageChanged);
   }
@@ -120,29 +120,29 @@ TEST_F(LangSwitch, TranslatesRestoresAndKeepsSelections) {
   EXPECT_EQ(f->changed, 1);
   EXPECT_EQ(InterfaceLanguage(), 1049);
   EXPECT_EQ(f->Caption(), "Window");  // no translation for id 1: the default
-  EXPECT_EQ(f->Label1->Caption(), "\xCF\xF0\xE8\xE2\xE5\xF2");
-  EXPECT_EQ(f->Button1->Caption(), "\xD1\xEE\xE7\xE4\xE0\xF2\xFC");
-  EXPECT_EQ(static_cast<QPushButton*>(f->Button1->Widget())->text(), QString::fromUtf8("Создать"));
+  EXPECT_EQ(f->label1->Caption(), "\xCF\xF0\xE8\xE2\xE5\xF2");
+  EXPECT_EQ(f->button1->Caption(), "\xD1\xEE\xE7\xE4\xE0\xF2\xFC");
+  EXPECT_EQ(static_cast<QPushButton*>(f->button1->Widget())->text(), QString::fromUtf8("Создать"));
   // A string list is replaced whole; with its count unchanged the selection stays.
-  EXPECT_EQ(f->ComboBox1->Items()->Strings(1), "\xD6\xE2\xE5\xF2");
-  EXPECT_EQ(f->ComboBox1->ItemIndex(), 1);
-  EXPECT_EQ(f->ComboBox1->Combo()->currentText(), QString::fromUtf8("Цвет"));
-  EXPECT_EQ(f->ComboBox1->Text(), "\xD6\xE2\xE5\xF2");
+  EXPECT_EQ(f->comboBox1->Items()->Strings(1), "\xD6\xE2\xE5\xF2");
+  EXPECT_EQ(f->comboBox1->ItemIndex(), 1);
+  EXPECT_EQ(f->comboBox1->Combo()->currentText(), QString::fromUtf8("Цвет"));
+  EXPECT_EQ(f->comboBox1->Text(), "\xD6\xE2\xE5\xF2");
   // Another count: the list is rebuilt, a selection that still names an item stays.
-  EXPECT_EQ(f->RadioGroup1->Items()->Count(), 3);
-  EXPECT_EQ(f->RadioGroup1->ItemIndex(), 1);
-  EXPECT_TRUE(f->RadioGroup1->Button(1)->isChecked());
+  EXPECT_EQ(f->radioGroup1->Items()->Count(), 3);
+  EXPECT_EQ(f->radioGroup1->ItemIndex(), 1);
+  EXPECT_TRUE(f->radioGroup1->Button(1)->isChecked());
 
   // A destroyed component is left alone by the next switches.
-  TComponent::Free(f->Button1);
-  f->Button1 = nullptr;
-  f->Label1->SetCaption("changed by code");
+  TComponent::Free(f->button1);
+  f->button1 = nullptr;
+  f->label1->SetCaption("changed by code");
   lm.SwitchLanguage(lm.BuiltInLanguageId());
   EXPECT_EQ(f->changed, 2);
-  EXPECT_EQ(f->Label1->Caption(), "Hello");  // back to the text it had after loading
-  EXPECT_EQ(f->ComboBox1->Items()->Strings(1), "Color");
-  EXPECT_EQ(f->ComboBox1->ItemIndex(), 1);
-  EXPECT_EQ(f->RadioGroup1->Items()->Count(), 2);
+  EXPECT_EQ(f->label1->Caption(), "Hello");  // back to the text it had after loading
+  EXPECT_EQ(f->comboBox1->Items()->Strings(1), "Color");
+  EXPECT_EQ(f->comboBox1->ItemIndex(), 1);
+  EXPECT_EQ(f->radioGroup1->Items()->Count(), 2);
   EXPECT_EQ(InterfaceLanguage(), 1033);
 }
 
@@ -155,12 +155,12 @@ TEST_F(LangSwitch, WindowWithoutSectionGetsDefaultsAndNewWindowsAreTranslated) {
   // Created while Russian is current: translated at once, once loaded.
   TForm1::text = text;
   form_ = CreateForm<TForm1>();
-  EXPECT_EQ(form_->Label1->Caption(), "\xCF\xF0\xE8\xE2\xE5\xF2");
+  EXPECT_EQ(form_->label1->Caption(), "\xCF\xF0\xE8\xE2\xE5\xF2");
   EXPECT_EQ(form_->changed, 1);
   // A window whose name has no section: every property keeps its default.
   form_->SetName("Form2");
   lm.SwitchLanguage(lm.BuiltInLanguageId());
   lm.SwitchLanguage(1049);
-  EXPECT_EQ(form_->Label1->Caption(), "Hello");
-  EXPECT_EQ(form_->ComboBox1->Items()->Strings(1), "Color");
+  EXPECT_EQ(form_->label1->Caption(), "Hello");
+  EXPECT_EQ(form_->comboBox1->Items()->Strings(1), "Color");
 }

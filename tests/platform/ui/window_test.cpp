@@ -153,31 +153,31 @@ class TTestForm : public TForm {
   QW_CLASS(TTestForm, TForm)
 public:
   explicit TTestForm(TComponent* owner) : TForm(owner) {}
-  TLabel* Label1 = nullptr;
-  TEdit* Edit1 = nullptr;
-  TRadioButton* RadioButton1 = nullptr;
-  TRadioButton* RadioButton2 = nullptr;
-  TCheckBox* CheckBox1 = nullptr;
-  TComboBox* ComboBox1 = nullptr;
-  TMemo* Memo1 = nullptr;
-  TListBox* ListBox1 = nullptr;
-  TRadioGroup* RadioGroup1 = nullptr;
-  TBitBtn* Button1 = nullptr;
+  TLabel* label1 = nullptr;
+  TEdit* edit1 = nullptr;
+  TRadioButton* radioButton1 = nullptr;
+  TRadioButton* radioButton2 = nullptr;
+  TCheckBox* checkBox1 = nullptr;
+  TComboBox* comboBox1 = nullptr;
+  TMemo* memo1 = nullptr;
+  TListBox* listBox1 = nullptr;
+  TRadioGroup* radioGroup1 = nullptr;
+  TBitBtn* button1 = nullptr;
   std::vector<std::string> log;
 
 protected:
   std::string_view Description() const override { return kTestWindow; }
   void DeclareBindings(TBinder& b) override {
-    b.Field("Label1", Label1);
-    b.Field("Edit1", Edit1);
-    b.Field("RadioButton1", RadioButton1);
-    b.Field("RadioButton2", RadioButton2);
-    b.Field("CheckBox1", CheckBox1);
-    b.Field("ComboBox1", ComboBox1);
-    b.Field("Memo1", Memo1);
-    b.Field("ListBox1", ListBox1);
-    b.Field("RadioGroup1", RadioGroup1);
-    b.Field("Button1", Button1);
+    b.Field("Label1", label1);
+    b.Field("Edit1", edit1);
+    b.Field("RadioButton1", radioButton1);
+    b.Field("RadioButton2", radioButton2);
+    b.Field("CheckBox1", checkBox1);
+    b.Field("ComboBox1", comboBox1);
+    b.Field("Memo1", memo1);
+    b.Field("ListBox1", listBox1);
+    b.Field("RadioGroup1", radioGroup1);
+    b.Field("Button1", button1);
     b.Handler("FormCreate", this, &TTestForm::FormCreate);
     b.Handler("Edit1Change", this, &TTestForm::Edit1Change);
     b.Handler("RadioClick", this, &TTestForm::RadioClick);
@@ -225,28 +225,28 @@ TEST(Window, LoadsEveryKindBindsAndCreates) {
   EXPECT_EQ(form->Caption(), "Test window");
   EXPECT_EQ(form->ClientWidth(), 300);
   EXPECT_EQ(form->Widget()->windowTitle(), "Test window");
-  ASSERT_NE(form->Edit1, nullptr);
-  EXPECT_EQ(form->Label1->FocusControl(), form->Edit1);
-  EXPECT_EQ(form->Edit1->Text(), "MyMidlet");
-  EXPECT_EQ(form->Edit1->LineEdit()->text(), "MyMidlet");
-  EXPECT_EQ(form->RadioButton1->Parent()->Name(), "GroupBox1");
-  EXPECT_EQ(form->RadioButton1->Owner(), form.get());
-  EXPECT_TRUE(form->RadioButton1->Checked());
-  EXPECT_EQ(form->ComboBox1->ItemIndex(), 0);
-  EXPECT_EQ(form->ComboBox1->Text(), "Black and white");
-  EXPECT_EQ(form->Memo1->Text(), "first\r\nsecond");
-  EXPECT_EQ(form->RadioGroup1->ItemIndex(), 1);
-  EXPECT_TRUE(form->CheckBox1->ShowHint());  // from the form through ParentShowHint
-  EXPECT_EQ(form->CheckBox1->Font()->Name(), "MS Sans Serif");
-  EXPECT_TRUE(form->CheckBox1->ParentFont());
+  ASSERT_NE(form->edit1, nullptr);
+  EXPECT_EQ(form->label1->FocusControl(), form->edit1);
+  EXPECT_EQ(form->edit1->Text(), "MyMidlet");
+  EXPECT_EQ(form->edit1->LineEdit()->text(), "MyMidlet");
+  EXPECT_EQ(form->radioButton1->Parent()->Name(), "GroupBox1");
+  EXPECT_EQ(form->radioButton1->Owner(), form.get());
+  EXPECT_TRUE(form->radioButton1->Checked());
+  EXPECT_EQ(form->comboBox1->ItemIndex(), 0);
+  EXPECT_EQ(form->comboBox1->Text(), "Black and white");
+  EXPECT_EQ(form->memo1->Text(), "first\r\nsecond");
+  EXPECT_EQ(form->radioGroup1->ItemIndex(), 1);
+  EXPECT_TRUE(form->checkBox1->ShowHint());  // from the form through ParentShowHint
+  EXPECT_EQ(form->checkBox1->Font()->Name(), "MS Sans Serif");
+  EXPECT_TRUE(form->checkBox1->ParentFont());
   EXPECT_EQ(Application().MainForm(), form.get());
   EXPECT_EQ(form->ComponentCount(), 15);
 }
 
 TEST(Window, FreeingAControlTellsTheOthers) {
   auto form = CreateForm<TTestForm>();
-  TComponent::Free(form->Edit1);
-  EXPECT_EQ(form->Label1->FocusControl(), nullptr);
+  TComponent::Free(form->edit1);
+  EXPECT_EQ(form->label1->FocusControl(), nullptr);
   EXPECT_EQ(form->FindComponent("Edit1"), nullptr);
 }
 
@@ -262,56 +262,56 @@ struct EventRow {
 // The rows in the order they run on window `f`: each starts from what the rows before it left.
 std::vector<EventRow> EventRows(TTestForm* f) {
   return {
-      {"check box checked by code", [f] { f->CheckBox1->SetChecked(true); }, {"CheckBox1Click"}},
-      {"check box set to its value", [f] { f->CheckBox1->SetChecked(true); }, {}},
+      {"check box checked by code", [f] { f->checkBox1->SetChecked(true); }, {"CheckBox1Click"}},
+      {"check box set to its value", [f] { f->checkBox1->SetChecked(true); }, {}},
       {"check box clicked by the user",
-       [f] { static_cast<QAbstractButton*>(f->CheckBox1->Widget())->click(); },
+       [f] { static_cast<QAbstractButton*>(f->checkBox1->Widget())->click(); },
        {"CheckBox1Click"}},
-      {"radio button checked by code", [f] { f->RadioButton2->SetChecked(true); }, {"RadioButton2Click"}},
-      {"radio button checked again", [f] { f->RadioButton2->SetChecked(true); }, {}},
+      {"radio button checked by code", [f] { f->radioButton2->SetChecked(true); }, {"RadioButton2Click"}},
+      {"radio button checked again", [f] { f->radioButton2->SetChecked(true); }, {}},
       {"radio button clicked by the user",
-       [f] { static_cast<QAbstractButton*>(f->RadioButton1->Widget())->click(); },
+       [f] { static_cast<QAbstractButton*>(f->radioButton1->Widget())->click(); },
        {"RadioButton1Click"}},
       {"checked radio button clicked again",
-       [f] { static_cast<QAbstractButton*>(f->RadioButton1->Widget())->click(); },
+       [f] { static_cast<QAbstractButton*>(f->radioButton1->Widget())->click(); },
        {}},
-      {"radio button unchecked by code", [f] { f->RadioButton1->SetChecked(false); }, {}},
-      {"combo index set by code", [f] { f->ComboBox1->SetItemIndex(2); }, {}},
-      {"combo items set by code", [f] { f->ComboBox1->Items()->Add("Extra"); }, {}},
-      {"combo item chosen by the user", [f] { f->ComboBox1->UserSelect(1); }, {"ComboBox1Change"}},
-      {"combo same item chosen again", [f] { f->ComboBox1->UserSelect(1); }, {"ComboBox1Change"}},
-      {"edit text set by code", [f] { f->Edit1->SetTextValue("Other"); }, {"Edit1Change"}},
-      {"edit text set to itself", [f] { f->Edit1->SetTextValue("Other"); }, {}},
+      {"radio button unchecked by code", [f] { f->radioButton1->SetChecked(false); }, {}},
+      {"combo index set by code", [f] { f->comboBox1->SetItemIndex(2); }, {}},
+      {"combo items set by code", [f] { f->comboBox1->Items()->Add("Extra"); }, {}},
+      {"combo item chosen by the user", [f] { f->comboBox1->UserSelect(1); }, {"ComboBox1Change"}},
+      {"combo same item chosen again", [f] { f->comboBox1->UserSelect(1); }, {"ComboBox1Change"}},
+      {"edit text set by code", [f] { f->edit1->SetTextValue("Other"); }, {"Edit1Change"}},
+      {"edit text set to itself", [f] { f->edit1->SetTextValue("Other"); }, {}},
       {"edit typed in",
        [f] {
-         f->Edit1->LineEdit()->setFocus();
-         f->Edit1->LineEdit()->end(false);
-         f->Edit1->LineEdit()->insert("X");
+         f->edit1->LineEdit()->setFocus();
+         f->edit1->LineEdit()->end(false);
+         f->edit1->LineEdit()->insert("X");
        },
        {"Edit1Change"}},
-      {"memo lines changed by code", [f] { f->Memo1->Lines()->Add("third"); }, {"Memo1Change"}},
+      {"memo lines changed by code", [f] { f->memo1->Lines()->Add("third"); }, {"Memo1Change"}},
       {"memo typed in",
        [f] {
-         auto* m = static_cast<QPlainTextEdit*>(f->Memo1->Widget());
+         auto* m = static_cast<QPlainTextEdit*>(f->memo1->Widget());
          m->moveCursor(QTextCursor::End);
          m->insertPlainText("!");
        },
        {"Memo1Change"}},
-      {"list index set by code", [f] { f->ListBox1->SetItemIndex(1); }, {}},
-      {"list item chosen by the user", [f] { f->ListBox1->UserSelect(0); }, {"ListBox1Click"}},
-      {"radio group index set by code", [f] { f->RadioGroup1->SetItemIndex(0); }, {"RadioGroup1Click"}},
-      {"radio group same index", [f] { f->RadioGroup1->SetItemIndex(0); }, {}},
-      {"button pressed", [f] { static_cast<QPushButton*>(f->Button1->Widget())->click(); }, {"Button1Click"}},
+      {"list index set by code", [f] { f->listBox1->SetItemIndex(1); }, {}},
+      {"list item chosen by the user", [f] { f->listBox1->UserSelect(0); }, {"ListBox1Click"}},
+      {"radio group index set by code", [f] { f->radioGroup1->SetItemIndex(0); }, {"RadioGroup1Click"}},
+      {"radio group same index", [f] { f->radioGroup1->SetItemIndex(0); }, {}},
+      {"button pressed", [f] { static_cast<QPushButton*>(f->button1->Widget())->click(); }, {"Button1Click"}},
       {"label pressed and released inside",
        [f] {
-         SendMouse(f->Label1->Widget(), QEvent::MouseButtonPress, QPoint(2, 2));
-         SendMouse(f->Label1->Widget(), QEvent::MouseButtonRelease, QPoint(3, 3));
+         SendMouse(f->label1->Widget(), QEvent::MouseButtonPress, QPoint(2, 2));
+         SendMouse(f->label1->Widget(), QEvent::MouseButtonRelease, QPoint(3, 3));
        },
        {"Label1Click"}},
       {"label released outside",
        [f] {
-         SendMouse(f->Label1->Widget(), QEvent::MouseButtonPress, QPoint(2, 2));
-         SendMouse(f->Label1->Widget(), QEvent::MouseButtonRelease, QPoint(500, 3));
+         SendMouse(f->label1->Widget(), QEvent::MouseButtonPress, QPoint(2, 2));
+         SendMouse(f->label1->Widget(), QEvent::MouseButtonRelease, QPoint(500, 3));
        },
        {}},
   };
@@ -327,11 +327,11 @@ TEST(Window, EventRules) {
     r.act();
     EXPECT_EQ(Take(f->log), r.events) << r.what;
   }
-  EXPECT_EQ(f->Edit1->Text(), "OtherX");
-  EXPECT_FALSE(f->RadioButton1->Checked());
-  EXPECT_FALSE(f->RadioButton2->Checked());  // a parent may have none checked
-  EXPECT_EQ(f->Memo1->Lines()->Count(), 3);
-  EXPECT_EQ(f->Memo1->Lines()->Strings(2), "third!");
+  EXPECT_EQ(f->edit1->Text(), "OtherX");
+  EXPECT_FALSE(f->radioButton1->Checked());
+  EXPECT_FALSE(f->radioButton2->Checked());  // a parent may have none checked
+  EXPECT_EQ(f->memo1->Lines()->Count(), 3);
+  EXPECT_EQ(f->memo1->Lines()->Strings(2), "third!");
 }
 
 TEST(Window, RadioButtonsAreExclusiveWithinTheirParentOnly) {
@@ -339,29 +339,29 @@ TEST(Window, RadioButtonsAreExclusiveWithinTheirParentOnly) {
   auto* loose = new TRadioButton(form.get());
   loose->SetParent(form.get());
   loose->SetChecked(true);
-  EXPECT_TRUE(form->RadioButton1->Checked());  // another parent
-  form->RadioButton2->SetChecked(true);
-  EXPECT_FALSE(form->RadioButton1->Checked());
-  EXPECT_FALSE(static_cast<QAbstractButton*>(form->RadioButton1->Widget())->isChecked());
+  EXPECT_TRUE(form->radioButton1->Checked());  // another parent
+  form->radioButton2->SetChecked(true);
+  EXPECT_FALSE(form->radioButton1->Checked());
+  EXPECT_FALSE(static_cast<QAbstractButton*>(form->radioButton1->Widget())->isChecked());
   EXPECT_TRUE(loose->Checked());
 }
 
 TEST(Window, EightBitTextsShowThroughTheInterfaceCodePage) {
   auto form = CreateForm<TTestForm>();
   SetInterfaceLanguage(1033);
-  form->Edit1->SetTextValue("\xC0\xE1");  // 1251: "Аб", 1252: "Àá"
-  form->ComboBox1->Items()->SetString(0, "\xC0");
-  EXPECT_EQ(form->Edit1->LineEdit()->text(), QString::fromUtf8("Àá"));
+  form->edit1->SetTextValue("\xC0\xE1");  // 1251: "Аб", 1252: "Àá"
+  form->comboBox1->Items()->SetString(0, "\xC0");
+  EXPECT_EQ(form->edit1->LineEdit()->text(), QString::fromUtf8("Àá"));
   SetInterfaceLanguage(1049);  // shown texts follow the switch
-  EXPECT_EQ(form->Edit1->LineEdit()->text(), QString::fromUtf8("Аб"));
-  EXPECT_EQ(form->ComboBox1->Combo()->itemText(0), QString::fromUtf8("А"));
+  EXPECT_EQ(form->edit1->LineEdit()->text(), QString::fromUtf8("Аб"));
+  EXPECT_EQ(form->comboBox1->Combo()->itemText(0), QString::fromUtf8("А"));
   // What the user types comes back through the same code page.
-  form->Edit1->LineEdit()->setText(QString::fromUtf8("Жук"));
-  emit form->Edit1->LineEdit()->textEdited(form->Edit1->LineEdit()->text());
-  EXPECT_EQ(form->Edit1->Text(), "\xC6\xF3\xEA");
+  form->edit1->LineEdit()->setText(QString::fromUtf8("Жук"));
+  emit form->edit1->LineEdit()->textEdited(form->edit1->LineEdit()->text());
+  EXPECT_EQ(form->edit1->Text(), "\xC6\xF3\xEA");
   // A font's character set wins over the interface language.
-  form->Edit1->Font()->SetCharset(EASTEUROPE_CHARSET);
-  EXPECT_EQ(form->Edit1->LineEdit()->text(), QString::fromUtf8("Ćóę"));
+  form->edit1->Font()->SetCharset(EASTEUROPE_CHARSET);
+  EXPECT_EQ(form->edit1->LineEdit()->text(), QString::fromUtf8("Ćóę"));
   SetInterfaceLanguage(1033);
 }
 
@@ -370,22 +370,22 @@ TEST(Window, EnterPressesTheDefaultButton) {
   Take(form->log);
   form->ShowForm();
   QApplication::setActiveWindow(form->Widget());
-  form->Edit1->SetFocus();
+  form->edit1->SetFocus();
   QApplication::processEvents();
-  ASSERT_TRUE(form->Edit1->Focused());
+  ASSERT_TRUE(form->edit1->Focused());
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-  QApplication::sendEvent(form->Edit1->LineEdit(), &enter);
+  QApplication::sendEvent(form->edit1->LineEdit(), &enter);
   EXPECT_EQ(Take(form->log), std::vector<std::string>{"Button1Click"});
   // A refused key goes no further: a key handler that clears it.
-  form->Edit1->OnKeyPress = [](TObject*, char& key) {
+  form->edit1->OnKeyPress = [](TObject*, char& key) {
     if (key == 'x') key = 0;
   };
   QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
-  QApplication::sendEvent(form->Edit1->LineEdit(), &x);
-  EXPECT_EQ(form->Edit1->Text(), "MyMidlet");
+  QApplication::sendEvent(form->edit1->LineEdit(), &x);
+  EXPECT_EQ(form->edit1->Text(), "MyMidlet");
   QKeyEvent y(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, "y");
-  QApplication::sendEvent(form->Edit1->LineEdit(), &y);
-  EXPECT_NE(form->Edit1->Text().find('y'), std::string::npos);
+  QApplication::sendEvent(form->edit1->LineEdit(), &y);
+  EXPECT_NE(form->edit1->Text().find('y'), std::string::npos);
 }
 
 TEST(Window, HintsGoThroughTheHookAndF1ToTheHelpDispatch) {
@@ -396,8 +396,8 @@ TEST(Window, HintsGoThroughTheHookAndF1ToTheHelpDispatch) {
     hints.push_back(c->Name() + ":" + hint);
     rect = r;
   });
-  form->CheckBox1->SetHint("Bold text|Check to enable bold style.");
-  Application().ActivateHint(form->CheckBox1, {100, 50});
+  form->checkBox1->SetHint("Bold text|Check to enable bold style.");
+  Application().ActivateHint(form->checkBox1, {100, 50});
   EXPECT_EQ(hints, std::vector<std::string>{"CheckBox1:Bold text"});
   EXPECT_EQ(rect.Left, 100);
   EXPECT_EQ(rect.Top, 70);  // 20 pixels below the pointer
@@ -412,10 +412,10 @@ TEST(Window, HintsGoThroughTheHookAndF1ToTheHelpDispatch) {
   form->SetHelpContext(49);  // the edit has none: the window's answers
   form->ShowForm();
   QApplication::setActiveWindow(form->Widget());
-  form->Edit1->SetFocus();
+  form->edit1->SetFocus();
   QApplication::processEvents();
   QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-  QApplication::sendEvent(form->Edit1->LineEdit(), &f1);
+  QApplication::sendEvent(form->edit1->LineEdit(), &f1);
   ASSERT_EQ(help.size(), 1u);
   EXPECT_EQ(help[0].first, 49);
   EXPECT_EQ(help[0].second, "/opt/manual/tomefalcon_en.chm");
@@ -424,8 +424,8 @@ TEST(Window, HintsGoThroughTheHookAndF1ToTheHelpDispatch) {
 
 TEST(Window, ColourFillsTheEditingAreaOfEditsAndTheBackgroundOfPanels) {
   auto form = CreateForm<TTestForm>();
-  form->Edit1->SetColor(clYellow);
-  EXPECT_EQ(form->Edit1->Widget()->palette().color(QPalette::Base), QColor(255, 255, 0));
+  form->edit1->SetColor(clYellow);
+  EXPECT_EQ(form->edit1->Widget()->palette().color(QPalette::Base), QColor(255, 255, 0));
   form->SetColor(clRed);
   EXPECT_EQ(form->Widget()->palette().color(QPalette::Window), QColor(255, 0, 0));
 }
