@@ -43,10 +43,8 @@ QImage ArrowGlyph(bool up) {
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::black);
   QPolygonF tri;
-  if (up)
-    tri << QPointF(8, 3) << QPointF(14, 11) << QPointF(2, 11);
-  else
-    tri << QPointF(8, 13) << QPointF(14, 5) << QPointF(2, 5);
+  if (up) tri << QPointF(8, 3) << QPointF(14, 11) << QPointF(2, 11);
+  else tri << QPointF(8, 13) << QPointF(14, 5) << QPointF(2, 5);
   p.drawPolygon(tri);
   return img;
 }

@@ -159,8 +159,8 @@ private:
   int FExitCode = 0;
   // State shared by the window's parts.
   bool FUpdating = false;
-  int FEnteredPage = 0;                 // the page whose entry logic ran last
-  int FDisabledDepth = 0;               // builds and batches that have the window disabled
+  int FEnteredPage = 0;    // the page whose entry logic ran last
+  int FDisabledDepth = 0;  // builds and batches that have the window disabled
   std::unique_ptr<TSettingsStore> FSettings;
   // One object per row of the page table.
   std::array<std::unique_ptr<TWizardPage>, kPageCount> FPages;

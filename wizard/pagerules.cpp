@@ -145,9 +145,7 @@ int PageHelpContext(int page, bool full) {
   return full ? row.HelpFull : row.HelpLite;
 }
 
-bool ZipSupportAllowed(bool listRow, bool full, int jarLimitKb) {
-  return (listRow && full) || jarLimitKb > 98;
-}
+bool ZipSupportAllowed(bool listRow, bool full, int jarLimitKb) { return (listRow && full) || jarLimitKb > 98; }
 
 int DefaultJarLimitKB(int row) {
   if (row < 0 || row >= assembly::kPhoneModelCount) return 64;
