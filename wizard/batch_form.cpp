@@ -102,12 +102,6 @@ bool TForm1::StartBuild() {
   return BuildAllVersions(FolderOfChosenFile(SaveDialog->FileName()));
 }
 
-void TForm1::SelectModelByCore(uint8_t core, bool smallest) {
-  const ModelChoice m = FindModelByCore(core, smallest);
-  cbPhoneModel->SetItemIndex(m.Row);
-  spJARLimit->SetValue(m.JarLimitKB);
-}
-
 BatchEnvironment TForm1::MakeBatchEnvironment() {
   return {*this,
           *FResArchive,
@@ -121,20 +115,20 @@ BatchEnvironment TForm1::MakeBatchEnvironment() {
           FTrialBuildFault};
 }
 
-BatchControls TForm1::BatchControlValues() const { return {RecordControlValues(), PictureControlValues()}; }
-
 // The controls as the batch set them for its last variant.
 void TForm1::ShowFullVariant(const FullVariant& variant, const BatchControls& values) {
   const TUpdatingScope updating(FUpdating);
   if (variant.Zip == 1) rbWithZIPSupport->SetChecked(true);
   else rbWithoutZIPSupport->SetChecked(true);
-  SelectModelByCore(static_cast<uint8_t>(variant.Core), variant.Zip != 1);
+  const ModelChoice model = FindModelByCore(static_cast<uint8_t>(variant.Core), variant.Zip != 1);
+  cbPhoneModel->SetItemIndex(model.Row);
+  spJARLimit->SetValue(model.JarLimitKB);
   SetInterfaceLanguage(static_cast<uint8_t>(variant.Language));
   cbKeysConfig->SetItemIndex(assembly::DefaultKeysByCore[static_cast<std::size_t>(variant.Core)]);
-  FFontsPage->ShowVariant(values.Record.Fonts);
+  FontsPage().ShowVariant(values.Record.Fonts);
   rbHideAdvancedOptions->SetChecked(true);
   rbShowAdvancedOptions->SetChecked(false);
-  ShowAdvancedValues(values);
+  Page<TAdvancedOptionsPage>(pgAdvancedOptions).ShowValues(values);
 }
 
 // The controls as the batch set them for its last model.
@@ -143,11 +137,11 @@ void TForm1::ShowListEntry(const assembly::TPhonesListEntry& entry, const BatchC
   cbPhoneModel->SetItemIndex(entry.Row);
   cbKeysConfig->SetItemIndex(entry.KeysConfig);
   spJARLimit->SetValue(entry.JarLimitKB);
-  ShowAdvancedValues(values);
+  Page<TAdvancedOptionsPage>(pgAdvancedOptions).ShowValues(values);
   cbScaleDown->SetChecked(true);
   spMaxImageWidth->SetValue(entry.MaxWidth);
   spMaxImageHeight->SetValue(entry.MaxHeight);
-  SetImageColors(entry.Quality);
+  Page<TImagesPage>(pgImages).SetColors(entry.Quality);
 }
 
 bool TForm1::BuildAllVersions(const std::string& folder) {
@@ -168,7 +162,7 @@ bool TForm1::BuildAllVersions(const std::string& folder) {
     if (WriteReport(*this, folder + "Version differences.txt", differences)) {
       assembly::BuildInputs inputs;
       CollectBuildInputs(inputs);
-      BatchControls values = BatchControlValues();
+      BatchControls values{RecordControlValues(), PictureControlValues()};
       std::size_t last = 0;
       ok = RunThenShow(
           [&] {
@@ -195,7 +189,7 @@ bool TForm1::BuildDeployVersions(const std::string& prefix, const std::string& o
   }
   assembly::BuildInputs inputs;
   CollectBuildInputs(inputs);
-  BatchControls values = BatchControlValues();
+  BatchControls values{RecordControlValues(), PictureControlValues()};
   std::size_t last = 0;
   const bool ok = RunThenShow(
       [&] {
@@ -229,7 +223,7 @@ bool TForm1::BuildFromPhonesList(const std::string& folder) {
   std::string report;
   assembly::BuildInputs inputs;
   CollectBuildInputs(inputs);
-  BatchControls values = BatchControlValues();
+  BatchControls values{RecordControlValues(), PictureControlValues()};
   std::optional<std::size_t> last;
   bool ok = RunThenShow(
       [&] {

@@ -30,7 +30,7 @@ RecordControls TForm1::RecordControlValues() const {
     FontSlotChoice& slot = c.Fonts[static_cast<std::size_t>(k - 1)];
     slot.ItemIndex = box->ItemIndex();
     if (slot.ItemIndex >= 0 && slot.ItemIndex < box->Items()->Count()) slot.ItemText = (*box->Items())[slot.ItemIndex];
-    slot.CustomFile = FFontsPage->CustomFontFile(box->Tag);
+    slot.CustomFile = PageAs<const TFontsPage>(FPages, pgFonts).CustomFontFile(box->Tag);
     slot.Negative = NegativeBoxes[static_cast<std::size_t>(k)]->Checked();
   }
   c.JSR75Storage = edJSR75Storage->Text();
@@ -50,10 +50,6 @@ RecordControls TForm1::RecordControlValues() const {
   c.CustomAttributesOn = cbCustomAttributes->Checked();
   c.CustomAttributes = mmCustomAttributes->Text();
   return c;
-}
-
-void TForm1::GetImageConversionParameters(assembly::TImageConversionParameters& params) {
-  GatherImageParameters(PictureControlValues(), params);
 }
 
 PictureControls TForm1::PictureControlValues() const {
@@ -77,14 +73,6 @@ PictureControls TForm1::PictureControlValues() const {
   return c;
 }
 
-std::string TForm1::GetIntroText() { return IntroTextFromMemo(mmIntroText->Text()); }
-
-void TForm1::SetImageColors(uint8_t colors) {
-  const std::array<TRadioButton*, 5> buttons = {rbDontIncludeImages, rbBlackAndWhiteImages, rb16ColorsImages,
-                                                rb64ColorsImages, rb256ColorsImages};
-  for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i]->SetChecked(colors == i);
-}
-
 void TForm1::CollectBuildInputs(assembly::BuildInputs& inputs) {
   inputs.Vendor = edVendor->Text();
   inputs.TitleLine1 = edTitleLine1->Text();
@@ -97,8 +85,8 @@ void TForm1::CollectBuildInputs(assembly::BuildInputs& inputs) {
   inputs.BookTitle = edBookTitle->Text();
   inputs.UseCustomHelpFile = cbCustomHelpFile->Checked();
   inputs.CustomHelpFile = edCustomHelpFile->Text();
-  inputs.IntroText = GetIntroText();
-  GetImageConversionParameters(inputs.ImageParams);
+  inputs.IntroText = IntroTextFromMemo(mmIntroText->Text());
+  GatherImageParameters(PictureControlValues(), inputs.ImageParams);
   inputs.BookCodePage = assembly::ReaderCodePage(GetInterfaceLanguage());
 }
 

@@ -2,6 +2,7 @@
 
 #include "assembly/buildinput.h"
 #include "assembly/fontfile.h"
+#include "assembly/phonelist.h"
 #include "assembly/tables.h"
 #include "controls/spinedit.h"
 #include "localisation/langmanager.h"
@@ -9,16 +10,22 @@
 #include "platform/system/message.h"
 #include "platform/system/uilanguage.h"
 #include "platform/ui/application.h"
+#include "platform/ui/button.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/label.h"
 #include "platform/ui/menuitem.h"
 #include "platform/ui/opendialog.h"
+#include "platform/ui/popupmenu.h"
+#include "platform/ui/services.h"
+#include "wizard/batchnames.h"
 #include "wizard/fontfit.h"
 #include "wizard/pagerules.h"
 #include "wizard/settingsstore.h"
 #include "wizard/settingsvalues.h"
 #include "wizard/updatingscope.h"
+
+#include <QCursor>
 
 using namespace platform;
 
@@ -217,7 +224,9 @@ void TFontsPage::UpdateNegativeBoxes() {
   for (int k = 1; k <= 5; ++k) slotShown_[static_cast<std::size_t>(k)] = shown[static_cast<std::size_t>(k - 1)];
 }
 
-void TFontsPage::ChangeSlot(TComboBox* box) {
+void TFontsPage::ChangeSlot(TObject* slot) {
+  auto* box = dynamic_cast<TComboBox*>(slot);
+  if (box == nullptr) return;
   if (box->ItemIndex() == 1) {
     TOpenDialog* dialog = controls_.FontOpenDialog;
     dialog->SetFilter("Tomefalcon fonts|*.fnt");
@@ -257,13 +266,50 @@ void TFontsPage::ApplyPack(const TObject* item) {
   }
 }
 
+void TFontsPage::ShowPresetMenu() {
+  const QPoint at = QCursor::pos();
+  controls_.PresetMenu->Popup(at.x(), at.y());
+}
+
+void TFontsPage::ChangeNegative() {
+  if (!window_.Updating) ShowJarSizeLabel();
+}
+
 void TFontsPage::ClearFaceSlots() {
   for (int k : {2, 4, 5}) Slot(k)->SetItemIndex(0);
   UpdateNegativeBoxes();
   ShowJarSizeLabel();
 }
 
-// --- JAR size estimate and fit ---------------------------------------------------------------
+// --- entering and leaving the page, JAR size estimate and fit -------------------------------
+
+bool TFontsPage::Enter(bool /*firstVisit*/) {
+  if (!window_.BookEdition() || !window_.ListRow()) return true;
+  assembly::TPHONESLIST list;
+  if (assembly::LoadPhonesList(window_.Host, window_.Store.PhonesListFile(), list)) {
+    controls_.JarLimit->SetValue(PhonesListJarLimitKB(list));
+    return true;
+  }
+  window_.ShowPage(pgPhoneModel);
+  return false;
+}
+
+bool TFontsPage::RefuseLeaving() {
+  if (window_.ListRow() && !window_.BookEdition()) return false;
+  // Each refusal says why once: the trial build's own failure, or the size.
+  window_.ForgetTrialBuildFault();
+  if (const std::optional<int32_t> estimate = window_.EstimateJarSize(); !estimate) {
+    window_.ShowPage(pgFonts);
+    controls_.NextButton->SetEnabled(true);
+    return true;
+  }
+  if (FitsJarLimit()) return false;
+  window_.ShowPage(pgFonts);
+  Services().MessageBox(Text("MidletSizeTooBig") + " " + std::to_string(MaxMidletSize()) + " " + Text("bytes") + ".",
+                        Text("JARLimitExceeded"), TMsgIcon::Warning);
+  controls_.NextButton->SetEnabled(true);
+  return true;
+}
 
 bool TFontsPage::FitsJarLimit() {
   return EstimateFits(window_.EstimateJarSize(), JarReserve(window_.BookEdition()), window_.Config().JarLimit);

@@ -1,6 +1,6 @@
 // The builder window's fonts page: the five font slots and their negative boxes, the presets,
 // custom font files, the JAR size labels and the fit of the fonts to the JAR size limit. The
-// window owns it and forwards the page's events to it.
+// window owns it as the page of its row and binds the page's events to its handlers.
 #pragma once
 
 #include "assembly/fontcatalogue.h"
@@ -9,6 +9,7 @@
 #include "assembly/zipfile.h"
 #include "platform/system/inifile.h"
 #include "wizard/buildrecord.h"
+#include "wizard/wizardpage.h"
 
 #include <array>
 #include <cstdint>
@@ -17,12 +18,14 @@
 #include <string>
 
 namespace platform {
+class TButton;
 class TCheckBox;
 class TComboBox;
 class TLabel;
 class TMenuItem;
 class TObject;
 class TOpenDialog;
+class TPopupMenu;
 }  // namespace platform
 
 namespace controls {
@@ -33,7 +36,7 @@ namespace wizard {
 
 class TSettingsStore;
 
-class TFontsPage {
+class TFontsPage : public TWizardPage {
 public:
   // The page's components.
   struct TControls {
@@ -45,6 +48,8 @@ public:
     // The pack items of the preset menu: black-and-white, blue, yellow, ClearType, antialiased.
     std::array<platform::TMenuItem*, 5> Packs{};
     platform::TOpenDialog* FontOpenDialog = nullptr;
+    platform::TPopupMenu* PresetMenu = nullptr;
+    platform::TButton* NextButton = nullptr;  // the window's Next
   };
   // What the page reads of its window.
   struct TWindow {
@@ -60,8 +65,22 @@ public:
     std::function<assembly::TMIDLETCONFIG()> Config;
     // The JAR size of a trial build; nothing when it failed (and said why).
     std::function<std::optional<int32_t>()> EstimateJarSize;
+    // The next failed trial build says why again.
+    std::function<void()> ForgetTrialBuildFault;
+    std::function<void(int page)> ShowPage;  // sets the notebook's page directly
+    std::function<bool()> ListRow;           // the phone model's list row is selected
   };
   TFontsPage(const TControls& controls, TWindow window) : controls_(controls), window_(std::move(window)) {}
+
+  // Lite or tiny for a list of phones: the page works with the smallest JAR limit of the list
+  // (at most 64 KB). A list that cannot be read or holds errors has been reported (with its
+  // file and line), and the phone model page is shown for the user to mend it.
+  bool Enter(bool firstVisit) override;
+  void UpdateControls() override { Load(true); }
+  void Entered(bool /*firstVisit*/) override { ShowJarSizeLabel(); }
+  // Leaving for a later page: fonts that do not fit the JAR size limit show this page again
+  // with a message (the trial build's own failure, or the size). True when they did.
+  bool RefuseLeaving();
 
   // Sets the page up on entry. With `restore`, a later entry keeps the fonts chosen on it
   // while the lists stay the same, and the first one restores the settings file's slots.
@@ -69,11 +88,13 @@ public:
   // The page as the set-up of a batch variant left it: its slots and negatives.
   void ShowVariant(const std::array<FontSlotChoice, 5>& fonts);
 
-  // The handlers: a slot's new item (its "Custom font..." item asks for a file), a pack of
-  // the preset menu, "No fonts".
-  void ChangeSlot(platform::TComboBox* box);
+  // The handlers: a slot's new item (its "Custom font..." item asks for a file), the preset
+  // button, a pack of the preset menu, "No fonts", a negative box clicked.
+  void ChangeSlot(platform::TObject* slot);
+  void ShowPresetMenu();
   void ApplyPack(const platform::TObject* item);
   void ClearFaceSlots();
+  void ChangeNegative();
 
   void UpdateNegativeBoxes();
   void ShowJarSizeLabel();

@@ -14,6 +14,4 @@ void TForm1::ShowLabelBalloon(TObject* sender) {
   HintBalloonControl1->ShowBalloonText(0, label->Caption(), 1, nullptr, tip.Y, tip.X, 300, label->Hint());
 }
 
-void TForm1::UrlLabel22Click(TObject* /*sender*/) { Application().HelpContext(20); }
-
 }  // namespace wizard

@@ -1,24 +1,27 @@
 // The builder's main window: a fixed-size dialog whose body is a notebook of fifteen wizard
-// pages (page numbers and ids in pagerules.h). Its components come from the window
-// description in mainform_dfm.cpp; the event handlers are bound by name.
+// pages (their names and order in pagerules.h). Its components come from the window
+// description in mainform_dfm.cpp; the event handlers are bound by name. Each page that does
+// something of its own is an object of its page class (wizardpage.h), made by the window for
+// the page's row; the window keeps the page manager's events and the order of a page's entry,
+// the refresh of the controls, the settings file and the builds.
 //
 // Files of this window:
 //   mainform_components.h
 //                     the named components, each once (fields and bindings)
 //   mainform.cpp      start-up, Cancel/Finish, language change, page order, page entry,
-//                     control states, option handlers, help
-//   bookfiles_form.cpp
-//                     the book files page
+//                     control states, help
+//   pages_form.cpp    making the page objects and binding the events to their handlers
 //   helplinks_form.cpp
 //                     the link labels' balloons
-//   settings_form.cpp the settings file (save, advanced options), through the window's
-//                     TSettingsStore (settingsstore.cpp)
+//   settings_form.cpp the settings file, through the window's TSettingsStore
+//                     (settingsstore.cpp)
 //   fontspage_form.cpp
-//                     the fonts page's handlers and the JAR size estimate; the page
-//                     itself (slots, presets, fit) is TFontsPage (fontspage.cpp)
+//                     the JAR size estimate by a trial build
 //   buildrecord*.cpp  the build record, picture settings and introduction text
 //   batch*.cpp        starting a build and the batch modes (their order and rules in
 //                     batchplan.cpp, their records and runs in batchrun.cpp)
+// and the page classes: pages.cpp (the small pages), bookfilespage.cpp, fontspage.cpp,
+// advancedpage.cpp.
 #pragma once
 
 #include "assembly/fontcatalogue.h"
@@ -59,14 +62,18 @@
 #include "platform/ui/savedialog.h"
 #include "platform/ui/services.h"
 #include "platform/ui/speedbutton.h"
+#include "wizard/advancedpage.h"
 #include "wizard/batchrun.h"
+#include "wizard/bookfilespage.h"
 #include "wizard/fontspage.h"
 #include "wizard/mainform_components.h"
 #include "wizard/pagerules.h"
+#include "wizard/pages.h"
 #include "wizard/settingsstore.h"
 #include "wizard/settingsvalues.h"
 #include "wizard/updatingscope.h"
 #include "wizard/windowclasses.h"
+#include "wizard/wizardpage.h"
 
 #include <array>
 #include <memory>
@@ -110,6 +117,12 @@ struct TProgramRun {
   std::vector<std::string> CommandLine;
 };
 
+// The object of a page of the window's page objects, as its class.
+template <class P>
+P& PageAs(const std::array<std::unique_ptr<TWizardPage>, kPageCount>& pages, int page) {
+  return dynamic_cast<P&>(*pages.at(static_cast<std::size_t>(page)));
+}
+
 class TForm1 : public platform::TForm, public assembly::BuildHost, private TForm1Parts {
   QW_CLASS(TForm1, platform::TForm)
 public:
@@ -123,8 +136,12 @@ public:
   const TForm1Parts& Parts() const { return *this; }
   // The settings file and the files it remembers.
   TSettingsStore& SettingsStore() { return *FSettings; }
-  // The fonts page (there from the window's creation on).
-  TFontsPage& FontsPage() { return *FFontsPage; }
+  // The object of a page (there from the window's creation on), as its class.
+  template <class P>
+  P& Page(int page) {
+    return PageAs<P>(FPages, page);
+  }
+  TFontsPage& FontsPage() { return Page<TFontsPage>(pgFonts); }
 
   // The program folder (with a trailing '/') and the settings file in it.
   const std::string& ProgramDir() const { return FRun.ProgramDir; }
@@ -142,16 +159,14 @@ private:
   int FExitCode = 0;
   // State shared by the window's parts.
   bool FUpdating = false;
-  int FEnteredPage = 0;                 // the page whose entry logic ran last
-  int FDisabledDepth = 0;               // builds and batches that have the window disabled
+  int FEnteredPage = 0;    // the page whose entry logic ran last
+  int FDisabledDepth = 0;  // builds and batches that have the window disabled
   std::unique_ptr<TSettingsStore> FSettings;
-  std::unique_ptr<TFontsPage> FFontsPage;
+  // One object per row of the page table.
+  std::array<std::unique_ptr<TWizardPage>, kPageCount> FPages;
   // The last message of a failed trial build, not shown again while trial builds fail the same
   // way.
   std::string FTrialBuildFault;
-  // The midlet name and book title that the window starts with in the current language: while
-  // they stand, the book files page proposes its own; Clear puts them back.
-  std::string FInitialMidletName, FInitialBookTitle;
   // The last build was refused for its phone list's errors.
   bool FPhonesListRefused = false;
   // The resource archive beside the program; why it cannot be used (FArchiveError, kept from
@@ -170,11 +185,10 @@ public:
 
 private:
   void FormCreate(platform::TObject* sender);
-  // The steps of the start-up: the controls' text kinds and glyphs, the resource archive, the
-  // phone model and key layout lists, the archive's font catalogue.
+  // The steps of the start-up: the page objects, the controls' text kinds and glyphs, the
+  // resource archive, the phone model and key layout lists, the archive's font catalogue.
+  void MakePages();
   void SetUpControls();
-  // Takes the midlet name and book title now shown as the initial ones of the language.
-  void KeepInitialNames();
   void LoadArchive();
   void FillModelLists();
   void LoadFontCatalogue();
@@ -185,87 +199,43 @@ private:
 public:
   void PageManager1PageChanged(platform::TObject* sender);
   int CurrentPage() const { return Notebook1->PageIndex(); }
-  // The page now shown takes the step (its row of the page table).
-  bool OnPage(TPageStep step) const { return PageTakes(CurrentPage(), step); }
   // Sets the notebook's page directly (no page manager events).
   void ShowPage(int page) { Notebook1->SetPageIndex(page); }
   const assembly::TPhoneListItem& Model() const;
 
 private:
+  // The object of the page now shown (one that does nothing before the pages are made).
+  TWizardPage& ShownPage();
   TRoadChoices RoadChoices() const;
   void PageManager1GetNextPage(int currentPage, int& newPage);
   void PageManager1GetPriorPage(int currentPage, int& newPage);
-  // The steps of the page entry, in their order; a Refuse step that returns true has shown
-  // another page and a message, and ends the entry.
   void ShowPageButtons();
-  bool RefuseUnsupportedModel();
   bool RestorePageOnFirstVisit();  // true when the page was restored now
-  void MarkFontsForReset();
-  bool RefuseFontsOverJarLimit();
-  void RefuseUnreadableBookFiles();
-  void SetKeyLayoutFromModel();
-  void SetStorageFolderFromModel();
-  void SetUpPhoneModelPage(bool restored);
-  bool RefuseMissingPhonesList();
-  void DressFinishPage();
-  void RefuseInvalidNameOrTitle();
-  void OfferInterfaceLanguagesOfEdition();
   // The selected phone model row (-1: none) and its table entry (row 0 when none).
   int ModelRow() const { return cbPhoneModel->ItemIndex(); }
   bool IsListRow() const { return ModelRow() == assembly::kCustomPhoneListRow; }
   bool IsSavedModel() const;
 
-  // --- control states and option handlers ---
+  // --- control states, help ---
 public:
   void UpdateControls();
   uint8_t GetInterfaceLanguage() const;
   void SetInterfaceLanguage(uint8_t index);
-  std::array<platform::TRadioButton*, 11> InterfaceLanguageButtons() const;
   void btnRestartClick(platform::TObject* sender);
 
 private:
-  // Switches to the wizard language of the checked button of page 0; a language that cannot
-  // be loaded is reported and the current one (and its button) stays.
-  void SwitchWizardLanguage();
-  void UpdateKeysConfigDesc();
-  void cbPhoneModelChange(platform::TObject* sender);
-  void cbKeysConfigChange(platform::TObject* sender);
-  void cbHideAdvancedOptionsClick(platform::TObject* sender);
-  void rbHideAdvancedOptionsClick(platform::TObject* sender);
-  void cbBacklightControlMethodClick(platform::TObject* sender);
-
-  // --- checks and help ---
-  void cbCustomHelpFileClick(platform::TObject* sender);
-  void btnCustomHelpFileClick(platform::TObject* sender);
-  void BitBtn5Click(platform::TObject* sender);
-  void ulFinalNoteClick(platform::TObject* sender);
+  // The Help button: the help topic of the page shown.
+  void ShowPageHelp(platform::TObject* sender);
   // Sets the application's help file to manual/<name> in the parent of the program folder.
   void SetHelpFile(const std::string& name);
+  // The balloon of a link label: its caption and hint (the handler of UrlLabel1, 3..13).
+  void ShowLabelBalloon(platform::TObject* sender);
 
-  // --- book files page (bookfiles_form.cpp) ---
 public:
   std::vector<std::string> BookFiles() const;
 
-private:
-  void BitBtn4Click(platform::TObject* sender);
-  void BitBtn2Click(platform::TObject* sender);
-  void BitBtn3Click(platform::TObject* sender);
-  void SpeedButton1Click(platform::TObject* sender);
-  void SpeedButton2Click(platform::TObject* sender);
-
-  // --- help links (helplinks_form.cpp) ---
-  // The balloon of a link label: its caption and hint (the handler of UrlLabel1, 3..13).
-  void ShowLabelBalloon(platform::TObject* sender);
-  void UrlLabel22Click(platform::TObject* sender);
-
-  // --- messages (named texts) ---
-public:
-  static std::string Text(const char* name);
-
-private:
-  void Message(const std::string& text, const std::string& caption, platform::TMsgIcon icon);
-
   // --- assembly::BuildHost ---
+private:
   const platform::TNamedTexts& Texts() const override;
   void ShowMessage(const std::string& text, const std::string& caption, assembly::MessageIcon icon) override;
   void ShowComposedMessage(const platform::TMessage& text, const std::string& caption,
@@ -276,18 +246,12 @@ private:
   void ProcessMessages() override;
   void SetWindowEnabled(bool enabled) override;
 
-  // --- settings, fonts page, JAR estimate, build record, builds and batches ---
+  // --- settings, JAR estimate, build record, builds and batches ---
   // (settings_form.cpp, fontspage_form.cpp, buildrecord_form.cpp, batch_form.cpp)
 public:
   // False (and the user told by the caller) when the settings file cannot be written;
   // `reason` then says why.
   bool SaveSettings(std::string* reason = nullptr);
-  void LoadAdvancedOptions();
-  void ResetAdvancedOptions();
-
-  // The font packs of the preset menu but "No fonts": the handler of each of their items.
-  void FontPackClick(platform::TObject* sender);
-  void Nofonts1Click(platform::TObject* sender);
 
   std::optional<int32_t> EstimateJarSize();
 
@@ -301,27 +265,17 @@ public:
   bool BuildFromPhonesList(const std::string& folder);
 
 private:
-  void SetUpFontsPage();
   int32_t GetJarLimitKB() const;
-  void cbFont1Change(platform::TObject* sender);
-  void BitBtn1Click(platform::TObject* sender);
-  void cbNegative1Click(platform::TObject* sender);
-  void GetImageConversionParameters(assembly::TImageConversionParameters& params);
-  std::string GetIntroText();
-  void SetImageColors(uint8_t colors);
-  void SelectModelByCore(uint8_t core, bool smallest);
   // The batches: false when something was not built or a file not written (reported).
   bool BuildAllVersions(const std::string& folder);
   // What the batches work with: the window's archive, catalogue, host and build contexts, and
   // the values of the controls they change.
   BatchEnvironment MakeBatchEnvironment();
-  BatchControls BatchControlValues() const;
   RecordControls RecordControlValues() const;
   PictureControls PictureControlValues() const;
   // After a batch the controls show the values of its last variant or model.
   void ShowFullVariant(const FullVariant& variant, const BatchControls& values);
   void ShowListEntry(const assembly::TPhonesListEntry& entry, const BatchControls& values);
-  void ShowAdvancedValues(const BatchControls& values);
   // Packed resource entries kept between the builds and trial builds of this run.
   assembly::TJarCache* JarCache();
   // The context of every build of the window: its archive, cache and the program's texts. A

@@ -33,45 +33,83 @@ int PriorFromAdvancedOptions(const TRoadChoices& c, int proposal) {
 }
 int PriorFromFinish(const TRoadChoices& c, int proposal) { return c.ListRow && c.Full ? pgPhoneModel : proposal; }
 
-using enum TPageStep;
-
 }  // namespace
 
 const std::array<TPageRow, kPageCount> Pages = {{
-    {pgWizardLanguage, "WizardLanguagePage", "PI_WIZARDLANGUAGEPAGE", 1, 1, nullptr, 0 | NoHelpButton},
-    {pgWelcome, "WelcomePage", "", 1, 1, nullptr, 0 | WizardLanguage},
-    {pgFullOrLite, "FullorLite", "PI_FULLORLITEPAGE", 17, 17, "WizardHeader2"},
-    {pgPhoneModel, "PhoneModelPage", "PI_PHONEMODELPAGE", 3, 10, "WizardHeader3", PhoneModelControls | PhoneModelPage,
-     NextFromPhoneModel, nullptr, LeavePhoneModel},
-    {pgKeyConfig, "KeyConfigPage", "PI_KEYCONFIGPAGE", 4, 11, "WizardHeader4",
-     RefuseUnsupportedModel | KeyLayoutFromModel},
-    {pgInterfaceLanguage, "InterfaceLanguagePage", "PI_INTERFACELANGUAGEPAGE", 5, 12, "WizardHeader5",
-     ResetFonts | EditionLanguages, NextFromInterfaceLanguage},
-    {pgZipSupport, "ZipsupportPage", "PI_ZIPSUPPORTPAGE", 6, 0, "WizardHeader6", ResetFonts | ZipSupportControls,
-     NextFromZipSupport},
-    {pgJSR75Storage, "JSR75StoragePage", "PI_JSR75STORAGEPAGE", 20, 0, "WizardHeader7",
-     ResetFonts | StorageFolderFromModel},
-    {pgFonts, "FontsPage", "PI_FONTSPAGE", 7, 15, "WizardHeader8",
-     NeedsArchive | RefuseMissingPhonesList | FontsPageControls | JarSize, NextFromFonts, PriorFromFonts},
-    {pgEmbed, "EmbedPage", "", 1, 13, "WizardHeader9", NeedsArchive | RefuseFontsOverJarLimit},
-    {pgMidletName, "MidletNamePage", "PI_MIDLETNAMEPAGE", 21, 21, "WizardHeader10",
-     NeedsArchive | RefuseUnreadableBookFiles, NextFromMidletName},
-    {pgImages, "ImagesConversionOptionsPage", "PI_IMAGESPAGE", 1, 14, "WizardHeader11",
-     NeedsArchive | BlackAndWhiteImages | ImagesControls | RefuseInvalidNameOrTitle},
-    {pgAdvancedOptions, "AdvancedOptionsPage", "PI_ADVANCEDOPTIONSPAGE", 8, 16, "WizardHeader12",
-     NeedsArchive | AdvancedOptions | RefuseFontsOverJarLimit | AdvancedOptionsControls | RefuseInvalidNameOrTitle,
-     nullptr, PriorFromAdvancedOptions},
-    {pgBuild, "BuildPage", "", 1, 0, "WizardHeader13", NeedsArchive | Build},
-    {pgFinish, "FinishPage", "PI_FINISHPAGE", 1, 1, "WizardHeader14",
-     NeedsArchive | RestartButton | DressFinish | SaveSettings, nullptr, PriorFromFinish},
+    {.Control = "WizardLanguagePage", .Section = "PI_WIZARDLANGUAGEPAGE", .HelpFull = 1, .HelpLite = 1},
+    {.Control = "WelcomePage", .HelpFull = 1, .HelpLite = 1},
+    {.Control = "FullorLite",
+     .Section = "PI_FULLORLITEPAGE",
+     .HelpFull = 17,
+     .HelpLite = 17,
+     .Header = "WizardHeader2"},
+    {.Control = "PhoneModelPage",
+     .Section = "PI_PHONEMODELPAGE",
+     .HelpFull = 3,
+     .HelpLite = 10,
+     .Header = "WizardHeader3",
+     .Next = NextFromPhoneModel,
+     .Leave = LeavePhoneModel},
+    {.Control = "KeyConfigPage",
+     .Section = "PI_KEYCONFIGPAGE",
+     .HelpFull = 4,
+     .HelpLite = 11,
+     .Header = "WizardHeader4"},
+    {.Control = "InterfaceLanguagePage",
+     .Section = "PI_INTERFACELANGUAGEPAGE",
+     .HelpFull = 5,
+     .HelpLite = 12,
+     .Header = "WizardHeader5",
+     .Next = NextFromInterfaceLanguage},
+    {.Control = "ZipsupportPage",
+     .Section = "PI_ZIPSUPPORTPAGE",
+     .HelpFull = 6,
+     .Header = "WizardHeader6",
+     .Next = NextFromZipSupport},
+    {.Control = "JSR75StoragePage", .Section = "PI_JSR75STORAGEPAGE", .HelpFull = 20, .Header = "WizardHeader7"},
+    {.Control = "FontsPage",
+     .Section = "PI_FONTSPAGE",
+     .HelpFull = 7,
+     .HelpLite = 15,
+     .Header = "WizardHeader8",
+     .NeedsArchive = true,
+     .Next = NextFromFonts,
+     .Prior = PriorFromFonts},
+    {.Control = "EmbedPage", .HelpFull = 1, .HelpLite = 13, .Header = "WizardHeader9", .NeedsArchive = true},
+    {.Control = "MidletNamePage",
+     .Section = "PI_MIDLETNAMEPAGE",
+     .HelpFull = 21,
+     .HelpLite = 21,
+     .Header = "WizardHeader10",
+     .NeedsArchive = true,
+     .Next = NextFromMidletName},
+    {.Control = "ImagesConversionOptionsPage",
+     .Section = "PI_IMAGESPAGE",
+     .HelpFull = 1,
+     .HelpLite = 14,
+     .Header = "WizardHeader11",
+     .NeedsArchive = true},
+    {.Control = "AdvancedOptionsPage",
+     .Section = "PI_ADVANCEDOPTIONSPAGE",
+     .HelpFull = 8,
+     .HelpLite = 16,
+     .Header = "WizardHeader12",
+     .NeedsArchive = true,
+     .Prior = PriorFromAdvancedOptions},
+    {.Control = "BuildPage", .HelpFull = 1, .Header = "WizardHeader13", .NeedsArchive = true},
+    {.Control = "FinishPage",
+     .Section = "PI_FINISHPAGE",
+     .HelpFull = 1,
+     .HelpLite = 1,
+     .Header = "WizardHeader14",
+     .NeedsArchive = true,
+     .Prior = PriorFromFinish},
 }};
 
 const TPageRow& PageRow(int page) {
   static const TPageRow kNoPage;
   return page >= 0 && page < kPageCount ? Pages[static_cast<size_t>(page)] : kNoPage;
 }
-
-bool PageTakes(int page, TPageStep step) { return (PageRow(page).Steps & static_cast<uint32_t>(step)) != 0; }
 
 int NextPage(int current, int proposal, const TRoadChoices& c, bool* resetListChoices) {
   const TPageRow& row = PageRow(current);
@@ -107,9 +145,7 @@ int PageHelpContext(int page, bool full) {
   return full ? row.HelpFull : row.HelpLite;
 }
 
-bool ZipSupportAllowed(bool listRow, bool full, int jarLimitKb) {
-  return (listRow && full) || jarLimitKb > 98;
-}
+bool ZipSupportAllowed(bool listRow, bool full, int jarLimitKb) { return (listRow && full) || jarLimitKb > 98; }
 
 int DefaultJarLimitKB(int row) {
   if (row < 0 || row >= assembly::kPhoneModelCount) return 64;

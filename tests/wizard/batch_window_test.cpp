@@ -344,7 +344,7 @@ TEST_F(Builds, ABookCutAfterMidlet99NeverReachesTheFinishPage) {
   std::string noise(600000, ' ');
   for (char& ch : noise) ch = static_cast<char>('!' + rng() % 94);
   LiteWithBook(WriteFile("books/Huge.txt", noise));
-  form_->Nofonts1Click(nullptr);
+  form_->Parts().Nofonts1->Click();
   const int trial = form_->EstimateJarSize().value_or(-1);
   ASSERT_GT(trial, 0);
   // Room for about 3 KB of book in every midlet.

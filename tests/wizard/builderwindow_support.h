@@ -53,6 +53,17 @@ protected:
   void Next() { form_->Parts().NextBtn->Click(); }
   void Back() { form_->Parts().PrevBtn->Click(); }
   int Page() const { return form_->CurrentPage(); }
+  // Presses Next until the wizard shows `last` or stays where it is: the pages shown, the
+  // page it starts from first.
+  std::vector<int> WalkTo(int last) {
+    std::vector<int> road{Page()};
+    while (road.back() != last && road.size() <= kPageCount) {
+      Next();
+      if (Page() == road.back()) break;
+      road.push_back(Page());
+    }
+    return road;
+  }
   // Shows a page directly and runs the page entry logic for it.
   void Enter(int page) {
     form_->ShowPage(page);

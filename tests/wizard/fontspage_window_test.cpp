@@ -63,7 +63,7 @@ TEST_F(FontsPage, PresetsBySchemeAndFace) {
   form_->Parts().ClearTypeFontsPack1->Click();
   EXPECT_EQ(Slots(), (std::vector<std::string>{"5x3we BW", "Tah12we ClearType", "6x4we BW", "Verd13we ClearType",
                                                "Arial15we ClearType"}));
-  form_->Nofonts1Click(nullptr);
+  form_->Parts().Nofonts1->Click();
   EXPECT_EQ(Slots(), (std::vector<std::string>{"5x3we BW", "None", "6x4we BW", "None", "None"}));
 
   // English - Arabic has no fifth scheme font.
@@ -85,7 +85,7 @@ TEST_F(FontsPage, NegativeBoxesFollowTheFontKindAndCore) {
   EXPECT_TRUE(form_->Parts().NegativeBoxes[2]->Checked());
   EXPECT_TRUE(form_->Parts().NegativeBoxes[2]->Enabled());
   form_->Parts().NegativeBoxes[2]->SetChecked(false);
-  form_->Nofonts1Click(nullptr);
+  form_->Parts().Nofonts1->Click();
   EXPECT_FALSE(form_->Parts().NegativeBoxes[2]->Checked());
   EXPECT_FALSE(form_->Parts().NegativeBoxes[2]->Enabled());
 
@@ -233,7 +233,7 @@ TEST_F(FontsPage, CustomFontOfTheSettingsFileThatIsGoneFallsBackToNone) {
   WriteIni("[PI_FONTSPAGE]\r\ncbFont2=1\r\nfontName2=" + gone + "\r\n");
   Create();
   form_->Parts().cbPhoneModel->SetItemIndex(kNokia6230);
-  Enter(8);
+  Enter(pgFonts);
   ASSERT_EQ(services_.messages.size(), 1u);
   EXPECT_EQ(services_.messages[0].text,
             "The font file \"" + gone +

@@ -158,6 +158,24 @@ std::string Longest(const std::string& prefix, const std::string& suffix) {
   return longest;
 }
 
+// The file's text of an entry of the window's template (its path, "Label1.Caption"). An entry
+// the template lacks, or the file does not translate, fails naming the entry and its id, and
+// the comparisons go on.
+std::string Translation(const localisation::TLang_CompTranslation& section, const std::map<std::string, int>& ids,
+                        const std::string& path) {
+  const auto id = ids.find(path);
+  if (id == ids.end()) {
+    ADD_FAILURE() << path << " is not in the window's template";
+    return {};
+  }
+  const std::string* text = section.TextOf(id->second);
+  if (text == nullptr) {
+    ADD_FAILURE() << "no translation of " << path << " (id " << id->second << ")";
+    return {};
+  }
+  return *text;
+}
+
 // The texts of every page against the file's section; returns how many were compared.
 int CompareCaptions(wizard::TForm1& form, const std::map<std::string, int>& ids,
                     const localisation::TLang_CompTranslation& section) {
@@ -168,16 +186,16 @@ int CompareCaptions(wizard::TForm1& form, const std::map<std::string, int>& ids,
     ShownControls(form.Parts().Notebook1->Page(page), shown);
     for (platform::TControl* c : shown) {
       if (auto* header = dynamic_cast<controls::TWizardHeader*>(c)) {
-        EXPECT_EQ(header->Captions()->Text(), *section.TextOf(ids.at(c->Name() + ".Captions"))) << c->Name();
-        EXPECT_EQ(header->Comments()->Text(), *section.TextOf(ids.at(c->Name() + ".Comments"))) << c->Name();
+        EXPECT_EQ(header->Captions()->Text(), Translation(section, ids, c->Name() + ".Captions")) << c->Name();
+        EXPECT_EQ(header->Comments()->Text(), Translation(section, ids, c->Name() + ".Comments")) << c->Name();
         ++compared;
         continue;
       }
-      const auto id = ids.find(c->Name() + (ids.contains(c->Name() + ".Caption") ? ".Caption" : ".Text"));
-      if (id == ids.end()) continue;
+      const std::string path = c->Name() + (ids.contains(c->Name() + ".Caption") ? ".Caption" : ".Text");
+      if (!ids.contains(path)) continue;
       // An edit of texts in any script holds UTF-8: its property reads in the file's code page.
       auto* edit = dynamic_cast<platform::TCustomEdit*>(c);
-      EXPECT_EQ(edit ? edit->PublishedText() : c->GetText(), *section.TextOf(id->second))
+      EXPECT_EQ(edit ? edit->PublishedText() : c->GetText(), Translation(section, ids, path))
           << "page " << page << ", " << c->Name();
       ++compared;
     }
@@ -200,7 +218,7 @@ int CheckBalloons(wizard::TForm1& form, const std::map<std::string, int>& ids,
       ADD_FAILURE() << "no balloon";
       continue;
     }
-    EXPECT_EQ(b->Text(), *section.TextOf(ids.at(label->Name() + ".Hint")));
+    EXPECT_EQ(b->Text(), Translation(section, ids, label->Name() + ".Hint"));
     const controls::TBalloonLayout& l = b->Layout();
     EXPECT_FALSE(l.Scrolled);
     EXPECT_LE(l.PanelWidth, 480);

@@ -44,8 +44,8 @@ TEST_F(WizardWindow, StartUpSequence) {
   EXPECT_FALSE(form_->Parts().btnRestart->Visible());
   EXPECT_FALSE(form_->Parts().PrevBtn->Enabled());
   EXPECT_TRUE(form_->Parts().NextBtn->Enabled());
-  EXPECT_TRUE(form_->Parts().FPageVisited[0]);
-  EXPECT_FALSE(form_->Parts().FPageVisited[1]);
+  EXPECT_TRUE(form_->Parts().FPageVisited[pgWizardLanguage]);
+  EXPECT_FALSE(form_->Parts().FPageVisited[pgWelcome]);
   EXPECT_FALSE(form_->Parts().FCoreDescs[0].empty());
   EXPECT_FALSE(form_->Parts().FKeysConfigDescs[13].empty());
 }
@@ -54,13 +54,14 @@ TEST_F(WizardWindow, StartUpSequence) {
 TEST_F(WizardWindow, PageTableRowsNameTheNotebookPages) {
   Create();
   ASSERT_EQ(form_->Parts().Notebook1->PageCount(), kPageCount);
-  for (const TPageRow& row : wizard::Pages) {
-    ASSERT_NE(form_->Parts().Pages.at(static_cast<size_t>(row.Page)), nullptr) << row.Control;
-    EXPECT_EQ(form_->Parts().Pages.at(static_cast<size_t>(row.Page))->Name(), row.Control);
-    controls::TWizardHeader* header = form_->Parts().Headers.at(static_cast<size_t>(row.Page));
+  for (size_t page = 0; page < wizard::Pages.size(); ++page) {
+    const TPageRow& row = wizard::Pages[page];
+    ASSERT_NE(form_->Parts().Pages.at(page), nullptr) << row.Control;
+    EXPECT_EQ(form_->Parts().Pages.at(page)->Name(), row.Control);
+    controls::TWizardHeader* header = form_->Parts().Headers.at(page);
     EXPECT_EQ(header != nullptr ? header->Name() : "", row.Header != nullptr ? row.Header : "") << row.Control;
     if (header != nullptr) {
-      EXPECT_EQ(header->Parent(), form_->Parts().Pages.at(static_cast<size_t>(row.Page)));
+      EXPECT_EQ(header->Parent(), form_->Parts().Pages.at(page));
     }
   }
 }
@@ -93,12 +94,9 @@ TEST_F(WizardWindow, DeployArgumentIsComparedExactly) {
 
 TEST_F(WizardWindow, FullRoadThroughThePageManager) {
   Create();
-  std::vector<int> road{Page()};
-  for (int i = 0; i < 8; ++i) {
-    Next();
-    road.push_back(Page());
-  }
-  EXPECT_EQ(road, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 8, 12}));
+  EXPECT_EQ(WalkTo(pgAdvancedOptions),
+            (std::vector<int>{pgWizardLanguage, pgWelcome, pgFullOrLite, pgPhoneModel, pgKeyConfig, pgInterfaceLanguage,
+                              pgZipSupport, pgFonts, pgAdvancedOptions}));
   EXPECT_TRUE(form_->Parts().BitBtn5->Visible());
   Back();
   EXPECT_EQ(Page(), pgFonts);
@@ -269,7 +267,7 @@ TEST_F(WizardWindow, InterfaceLanguageIndex) {
   form_->Parts().rbilGreek->SetChecked(true);
   EXPECT_EQ(form_->GetInterfaceLanguage(), 10);
   form_->SetInterfaceLanguage(3);
-  for (platform::TRadioButton* b : form_->InterfaceLanguageButtons())
+  for (platform::TRadioButton* b : form_->Page<TInterfaceLanguagePage>(pgInterfaceLanguage).Buttons())
     EXPECT_EQ(b->Checked(), b == form_->Parts().rbilHerbew);
 }
 
@@ -416,7 +414,7 @@ TEST_F(WizardWindow, NameAndTitleChecksOnLeavingTheNamePage) {
   form_->PageManager1PageChanged(form_->Parts().PageManager1);
   EXPECT_EQ(Page(), pgMidletName);
   ASSERT_EQ(services_.messages.size(), 2u);
-  EXPECT_EQ(services_.messages[0].text, form_->Text("InvalidMidletName"));
+  EXPECT_EQ(services_.messages[0].text, wizard::Text("InvalidMidletName"));
   EXPECT_EQ(services_.messages[1].text, "Invalid or empty book title. Maximum length is 16.");
   EXPECT_EQ(services_.messages[1].icon, TMsgIcon::Warning);
 
@@ -474,7 +472,7 @@ TEST_F(WizardWindow, FinishSavesAndOpensTheFolderRestartGoesBack) {
   EXPECT_TRUE(form_->Parts().btnRestart->Visible());
   EXPECT_EQ(form_->Parts().CancelBtn->Caption(), "Finish");
   EXPECT_TRUE(form_->Parts().pnFinalNote->Visible());
-  EXPECT_EQ(form_->Parts().lbFinalNote->Caption(), form_->Text("FSSIEMENS55_1"));
+  EXPECT_EQ(form_->Parts().lbFinalNote->Caption(), wizard::Text("FSSIEMENS55_1"));
   EXPECT_EQ(form_->Parts().ulFinalNote->HelpContext(), 51);
   form_->Parts().ulFinalNote->Click();
   ASSERT_FALSE(help_.empty());
@@ -670,12 +668,8 @@ TEST_F(WizardWindow, PhoneListRoadSetsUpTheFontsPageForTheListsLimit) {
   WriteIni("[PI_FULLORLITEPAGE]\r\nrbLiteVersion=1\r\n[PI_PHONEMODELPAGE]\r\ncbPhoneModel=506\r\nCustomListOfPhones=" +
            list + "\r\n[PI_FONTSPAGE]\r\ncbFont2=1\r\nfontName2=" + big + "\r\n");
   Create();
-  std::vector<int> road{Page()};
-  for (int i = 0; i < 5; ++i) {
-    Next();
-    road.push_back(Page());
-  }
-  ASSERT_EQ(road, (std::vector<int>{0, 1, 2, 3, 5, 8}));
+  ASSERT_EQ(WalkTo(pgFonts),
+            (std::vector<int>{pgWizardLanguage, pgWelcome, pgFullOrLite, pgPhoneModel, pgInterfaceLanguage, pgFonts}));
   EXPECT_EQ(form_->Parts().spJARLimit->Value(), 64);
   EXPECT_EQ(form_->Parts().JarLimitLabel->Caption(), "Selected phone has JAR size limit 65536 bytes.");
   EXPECT_FALSE(form_->FontsPage().ResetPending());  // the fit ran
@@ -782,7 +776,7 @@ TEST_F(WizardWindow, RestartLeavesNothingOfThePreviousRoad) {
   Enter(pgBuild);
   ASSERT_EQ(Page(), pgFinish);
   EXPECT_TRUE(form_->Parts().pnFinalNote->Visible());
-  EXPECT_EQ(form_->Parts().lbFinalNote->Caption(), form_->Text("FSJSR75_1"));
+  EXPECT_EQ(form_->Parts().lbFinalNote->Caption(), wizard::Text("FSJSR75_1"));
 
   form_->Parts().btnRestart->Click();
   EXPECT_EQ(Page(), pgWizardLanguage);

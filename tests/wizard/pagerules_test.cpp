@@ -10,9 +10,10 @@ using namespace wizard;
 
 namespace {
 
-// Follows NextPage from page 0 to the build page (the manager proposes current + 1).
+// Follows NextPage from the first page to the build page (the manager proposes the next page
+// of the notebook).
 std::vector<int> ForwardRoad(const TRoadChoices& c) {
-  std::vector<int> road{0};
+  std::vector<int> road{pgWizardLanguage};
   while (road.back() != pgBuild && road.size() < 20) road.push_back(NextPage(road.back(), road.back() + 1, c));
   road.push_back(pgFinish);
   return road;
@@ -20,7 +21,8 @@ std::vector<int> ForwardRoad(const TRoadChoices& c) {
 
 std::vector<int> BackwardRoad(const TRoadChoices& c, int from) {
   std::vector<int> road{from};
-  while (road.back() > 0 && road.size() < 20) road.push_back(PriorPage(road.back(), road.back() - 1, c));
+  while (road.back() != pgWizardLanguage && road.size() < 20)
+    road.push_back(PriorPage(road.back(), road.back() - 1, c));
   return road;
 }
 
@@ -32,13 +34,33 @@ TEST(PageOrder, ForwardRoads) {
     TRoadChoices c;
     std::vector<int> road;
   } cases[] = {
-      {"full, ordinary model", {true, false, 3, false}, {0, 1, 2, 3, 4, 5, 6, 8, 12, 13, 14}},
-      {"full, JSR-75 core 8", {true, false, 8, false}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 12, 13, 14}},
-      {"full, core 6", {true, false, 6, false}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 12, 13, 14}},
-      {"full, all versions", {true, true, 0, false}, {0, 1, 2, 3, 13, 14}},
-      {"lite, text books", {false, false, 3, false}, {0, 1, 2, 3, 4, 5, 8, 9, 10, 12, 13, 14}},
-      {"lite, HTML books", {false, false, 3, true}, {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14}},
-      {"lite, phone list with HTML books", {false, true, 0, true}, {0, 1, 2, 3, 5, 8, 9, 10, 12, 13, 14}},
+      {"full, ordinary model",
+       {true, false, 3, false},
+       {pgWizardLanguage, pgWelcome, pgFullOrLite, pgPhoneModel, pgKeyConfig, pgInterfaceLanguage, pgZipSupport,
+        pgFonts, pgAdvancedOptions, pgBuild, pgFinish}},
+      {"full, JSR-75 core 8",
+       {true, false, 8, false},
+       {pgWizardLanguage, pgWelcome, pgFullOrLite, pgPhoneModel, pgKeyConfig, pgInterfaceLanguage, pgZipSupport,
+        pgJSR75Storage, pgFonts, pgAdvancedOptions, pgBuild, pgFinish}},
+      {"full, core 6",
+       {true, false, 6, false},
+       {pgWizardLanguage, pgWelcome, pgFullOrLite, pgPhoneModel, pgKeyConfig, pgInterfaceLanguage, pgZipSupport,
+        pgJSR75Storage, pgFonts, pgAdvancedOptions, pgBuild, pgFinish}},
+      {"full, all versions",
+       {true, true, 0, false},
+       {pgWizardLanguage, pgWelcome, pgFullOrLite, pgPhoneModel, pgBuild, pgFinish}},
+      {"lite, text books",
+       {false, false, 3, false},
+       {pgWizardLanguage, pgWelcome, pgFullOrLite, pgPhoneModel, pgKeyConfig, pgInterfaceLanguage, pgFonts, pgEmbed,
+        pgMidletName, pgAdvancedOptions, pgBuild, pgFinish}},
+      {"lite, HTML books",
+       {false, false, 3, true},
+       {pgWizardLanguage, pgWelcome, pgFullOrLite, pgPhoneModel, pgKeyConfig, pgInterfaceLanguage, pgFonts, pgEmbed,
+        pgMidletName, pgImages, pgAdvancedOptions, pgBuild, pgFinish}},
+      {"lite, phone list with HTML books",
+       {false, true, 0, true},
+       {pgWizardLanguage, pgWelcome, pgFullOrLite, pgPhoneModel, pgInterfaceLanguage, pgFonts, pgEmbed, pgMidletName,
+        pgAdvancedOptions, pgBuild, pgFinish}},
   };
   for (const Case& k : cases) EXPECT_EQ(ForwardRoad(k.c), k.road) << k.what;
 }
@@ -50,61 +72,90 @@ TEST(PageOrder, BackwardRoads) {
     int from;
     std::vector<int> road;
   } cases[] = {
-      {"full, ordinary model", {true, false, 3, false}, 12, {12, 8, 6, 5, 4, 3, 2, 1, 0}},
-      {"full, core 6", {true, false, 6, false}, 12, {12, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
-      {"full, all versions from the finish page", {true, true, 0, false}, 14, {14, 3, 2, 1, 0}},
-      {"lite, text books", {false, false, 3, false}, 12, {12, 10, 9, 8, 5, 4, 3, 2, 1, 0}},
-      {"lite, HTML books", {false, false, 3, true}, 12, {12, 11, 10, 9, 8, 5, 4, 3, 2, 1, 0}},
-      // Back from page 5 shows page 4 even on the phone-list road.
-      {"lite, phone list", {false, true, 0, true}, 12, {12, 10, 9, 8, 5, 4, 3, 2, 1, 0}},
+      {"full, ordinary model",
+       {true, false, 3, false},
+       pgAdvancedOptions,
+       {pgAdvancedOptions, pgFonts, pgZipSupport, pgInterfaceLanguage, pgKeyConfig, pgPhoneModel, pgFullOrLite,
+        pgWelcome, pgWizardLanguage}},
+      {"full, core 6",
+       {true, false, 6, false},
+       pgAdvancedOptions,
+       {pgAdvancedOptions, pgFonts, pgJSR75Storage, pgZipSupport, pgInterfaceLanguage, pgKeyConfig, pgPhoneModel,
+        pgFullOrLite, pgWelcome, pgWizardLanguage}},
+      {"full, all versions from the finish page",
+       {true, true, 0, false},
+       pgFinish,
+       {pgFinish, pgPhoneModel, pgFullOrLite, pgWelcome, pgWizardLanguage}},
+      {"lite, text books",
+       {false, false, 3, false},
+       pgAdvancedOptions,
+       {pgAdvancedOptions, pgMidletName, pgEmbed, pgFonts, pgInterfaceLanguage, pgKeyConfig, pgPhoneModel, pgFullOrLite,
+        pgWelcome, pgWizardLanguage}},
+      {"lite, HTML books",
+       {false, false, 3, true},
+       pgAdvancedOptions,
+       {pgAdvancedOptions, pgImages, pgMidletName, pgEmbed, pgFonts, pgInterfaceLanguage, pgKeyConfig, pgPhoneModel,
+        pgFullOrLite, pgWelcome, pgWizardLanguage}},
+      // Back from the interface language page shows the key layout page even on the phone-list
+      // road.
+      {"lite, phone list",
+       {false, true, 0, true},
+       pgAdvancedOptions,
+       {pgAdvancedOptions, pgMidletName, pgEmbed, pgFonts, pgInterfaceLanguage, pgKeyConfig, pgPhoneModel, pgFullOrLite,
+        pgWelcome, pgWizardLanguage}},
   };
   for (const Case& k : cases) EXPECT_EQ(BackwardRoad(k.c, k.from), k.road) << k.what;
 }
 
 TEST(PageOrder, EndsAndTheListRowReset) {
   TRoadChoices full;
-  EXPECT_EQ(PriorPage(0, -1, full), -1);
-  EXPECT_EQ(NextPage(14, -1, full), -1);
+  EXPECT_EQ(PriorPage(pgWizardLanguage, -1, full), -1);
+  EXPECT_EQ(NextPage(pgFinish, -1, full), -1);
   bool reset = true;
-  EXPECT_EQ(NextPage(3, 4, full, &reset), 4);
+  EXPECT_EQ(NextPage(pgPhoneModel, pgKeyConfig, full, &reset), pgKeyConfig);
   EXPECT_FALSE(reset);
   TRoadChoices list{false, true, 0, false};
-  EXPECT_EQ(NextPage(3, 4, list, &reset), 5);
+  EXPECT_EQ(NextPage(pgPhoneModel, pgKeyConfig, list, &reset), pgInterfaceLanguage);
   EXPECT_TRUE(reset);
   TRoadChoices all{true, true, 0, false};
-  EXPECT_EQ(NextPage(3, 4, all, &reset), 13);
+  EXPECT_EQ(NextPage(pgPhoneModel, pgKeyConfig, all, &reset), pgBuild);
   EXPECT_FALSE(reset);
 }
 
 namespace {
 
 // The wizard's roads as the page order table writes them, for every choice: the pages shown
-// going forward from page 0.
+// going forward from the first page.
 std::vector<int> RoadOfTheOrderTable(const TRoadChoices& c) {
   const bool jsr = c.Core == 6 || c.Core == 8;
-  if (c.Full && c.ListRow) return {0, 1, 2, 3, 13, 14};
+  if (c.Full && c.ListRow) return {pgWizardLanguage, pgWelcome, pgFullOrLite, pgPhoneModel, pgBuild, pgFinish};
   if (c.Full) {
-    std::vector<int> road{0, 1, 2, 3, 4, 5, 6};
-    if (jsr) road.push_back(7);
-    road.insert(road.end(), {8, 12, 13, 14});
+    std::vector<int> road{pgWizardLanguage, pgWelcome,           pgFullOrLite, pgPhoneModel,
+                          pgKeyConfig,      pgInterfaceLanguage, pgZipSupport};
+    if (jsr) road.push_back(pgJSR75Storage);
+    road.insert(road.end(), {pgFonts, pgAdvancedOptions, pgBuild, pgFinish});
     return road;
   }
-  if (c.ListRow) return {0, 1, 2, 3, 5, 8, 9, 10, 12, 13, 14};
-  std::vector<int> road{0, 1, 2, 3, 4, 5, 8, 9, 10};
-  if (c.HtmlBooks) road.push_back(11);
-  road.insert(road.end(), {12, 13, 14});
+  if (c.ListRow)
+    return {pgWizardLanguage, pgWelcome,         pgFullOrLite, pgPhoneModel, pgInterfaceLanguage, pgFonts, pgEmbed,
+            pgMidletName,     pgAdvancedOptions, pgBuild,      pgFinish};
+  std::vector<int> road{pgWizardLanguage,    pgWelcome, pgFullOrLite, pgPhoneModel, pgKeyConfig,
+                        pgInterfaceLanguage, pgFonts,   pgEmbed,      pgMidletName};
+  if (c.HtmlBooks) road.push_back(pgImages);
+  road.insert(road.end(), {pgAdvancedOptions, pgBuild, pgFinish});
   return road;
 }
 
 // Going back: the forward road mirrored from the page before the build (the build page moves
-// on by itself and the finish page has no Back button), except that back from page 5 always
-// shows page 4; the all-versions road goes back from the finish page.
+// on by itself and the finish page has no Back button), except that back from the interface
+// language page always shows the key layout page; the all-versions road goes back from the
+// finish page.
 std::vector<int> BackRoadOfTheOrderTable(const TRoadChoices& c) {
-  if (c.Full && c.ListRow) return {14, 3, 2, 1, 0};
+  if (c.Full && c.ListRow) return {pgFinish, pgPhoneModel, pgFullOrLite, pgWelcome, pgWizardLanguage};
   std::vector<int> back;
   for (int page : RoadOfTheOrderTable(c)) {
-    if (page == 13 || page == 14) continue;
-    if (page == 5 && back.back() != 4) back.push_back(4);
+    if (page == pgBuild || page == pgFinish) continue;
+    if (page == pgInterfaceLanguage && back.back() != pgKeyConfig) back.push_back(pgKeyConfig);
     back.push_back(page);
   }
   return {back.rbegin(), back.rend()};
@@ -136,47 +187,56 @@ TEST(PageTable, EveryRoadFollowsFromTheRows) {
           const std::string what = std::string(full ? "full" : "lite") + (listRow ? ", list row" : "") + ", core " +
                                    std::to_string(core) + (html ? ", HTML books" : "");
           // Forward to the build page, whose build moves on to the finish page.
-          std::vector<int> forward = RoadOfTheRows(c, 0, 1, pgBuild);
+          std::vector<int> forward = RoadOfTheRows(c, pgWizardLanguage, 1, pgBuild);
           forward.push_back(pgFinish);
           EXPECT_EQ(forward, RoadOfTheOrderTable(c)) << what;
           const int backFrom = full && listRow ? pgFinish : pgAdvancedOptions;
-          EXPECT_EQ(RoadOfTheRows(c, backFrom, -1, 0), BackRoadOfTheOrderTable(c)) << what;
+          EXPECT_EQ(RoadOfTheRows(c, backFrom, -1, pgWizardLanguage), BackRoadOfTheOrderTable(c)) << what;
           // Only leaving the phone model page for a phone list resets the list's choices.
-          for (const TPageRow& row : Pages)
-            EXPECT_EQ(row.Leave != nullptr && row.Leave(c), row.Page == pgPhoneModel && listRow && !full)
-                << what << ", page " << row.Page;
+          for (size_t page = 0; page < Pages.size(); ++page) {
+            const TPageRow& row = Pages[page];
+            EXPECT_EQ(row.Leave != nullptr && row.Leave(c),
+                      row.Control == PageRow(pgPhoneModel).Control && listRow && !full)
+                << what << ", page " << row.Control;
+          }
         }
   // No page before the first, none after the last.
-  EXPECT_EQ(RoadOfTheRows(TRoadChoices{}, 0, -1, -1), (std::vector<int>{0, -1}));
-  EXPECT_EQ(RoadOfTheRows(TRoadChoices{}, 14, 1, -1), (std::vector<int>{14, -1}));
+  EXPECT_EQ(RoadOfTheRows(TRoadChoices{}, pgWizardLanguage, -1, -1), (std::vector<int>{pgWizardLanguage, -1}));
+  EXPECT_EQ(RoadOfTheRows(TRoadChoices{}, pgFinish, 1, -1), (std::vector<int>{pgFinish, -1}));
 }
 
 TEST(PageTable, RowsNameTheNotebookPagesAndTheirSections) {
-  const char* const names[kPageCount][2] = {
-      {"WizardLanguagePage", "PI_WIZARDLANGUAGEPAGE"},
-      {"WelcomePage", ""},
-      {"FullorLite", "PI_FULLORLITEPAGE"},
-      {"PhoneModelPage", "PI_PHONEMODELPAGE"},
-      {"KeyConfigPage", "PI_KEYCONFIGPAGE"},
-      {"InterfaceLanguagePage", "PI_INTERFACELANGUAGEPAGE"},
-      {"ZipsupportPage", "PI_ZIPSUPPORTPAGE"},
-      {"JSR75StoragePage", "PI_JSR75STORAGEPAGE"},
-      {"FontsPage", "PI_FONTSPAGE"},
-      {"EmbedPage", ""},
-      {"MidletNamePage", "PI_MIDLETNAMEPAGE"},
-      {"ImagesConversionOptionsPage", "PI_IMAGESPAGE"},
-      {"AdvancedOptionsPage", "PI_ADVANCEDOPTIONSPAGE"},
-      {"BuildPage", ""},
-      {"FinishPage", "PI_FINISHPAGE"},
+  const struct {
+    int page;
+    const char* control;
+    const char* section;
+    bool needsArchive;
+  } rows[] = {
+      {pgWizardLanguage, "WizardLanguagePage", "PI_WIZARDLANGUAGEPAGE", false},
+      {pgWelcome, "WelcomePage", "", false},
+      {pgFullOrLite, "FullorLite", "PI_FULLORLITEPAGE", false},
+      {pgPhoneModel, "PhoneModelPage", "PI_PHONEMODELPAGE", false},
+      {pgKeyConfig, "KeyConfigPage", "PI_KEYCONFIGPAGE", false},
+      {pgInterfaceLanguage, "InterfaceLanguagePage", "PI_INTERFACELANGUAGEPAGE", false},
+      {pgZipSupport, "ZipsupportPage", "PI_ZIPSUPPORTPAGE", false},
+      {pgJSR75Storage, "JSR75StoragePage", "PI_JSR75STORAGEPAGE", false},
+      {pgFonts, "FontsPage", "PI_FONTSPAGE", true},
+      {pgEmbed, "EmbedPage", "", true},
+      {pgMidletName, "MidletNamePage", "PI_MIDLETNAMEPAGE", true},
+      {pgImages, "ImagesConversionOptionsPage", "PI_IMAGESPAGE", true},
+      {pgAdvancedOptions, "AdvancedOptionsPage", "PI_ADVANCEDOPTIONSPAGE", true},
+      {pgBuild, "BuildPage", "", true},
+      {pgFinish, "FinishPage", "PI_FINISHPAGE", true},
   };
-  for (int page = 0; page < kPageCount; ++page) {
-    const TPageRow& row = PageRow(page);
-    EXPECT_EQ(row.Page, page);
-    EXPECT_STREQ(row.Control, names[page][0]);
-    EXPECT_STREQ(row.Section, names[page][1]) << row.Control;
+  for (const auto& r : rows) {
+    const TPageRow& row = PageRow(r.page);
+    EXPECT_STREQ(row.Control, r.control);
+    EXPECT_STREQ(row.Section, r.section) << row.Control;
+    EXPECT_EQ(row.NeedsArchive, r.needsArchive) << row.Control;
   }
-  EXPECT_EQ(PageRow(kPageCount).Page, -1);
-  EXPECT_EQ(PageRow(-1).Steps, 0U);
+  EXPECT_STREQ(PageRow(kPageCount).Control, "");
+  EXPECT_STREQ(PageRow(-1).Control, "");
+  EXPECT_FALSE(PageRow(-1).NeedsArchive);
 }
 
 TEST(PageOrder, HtmlBooks) {
@@ -193,8 +253,8 @@ TEST(Checks, MidletName) {
     const char* text;
     bool valid;
   } cases[] = {
-      {"My Book 2", true},    {"A", true},           {"abcdefghijklmn", true}, {"abcdefghijklmno", false},
-      {"", false},            {"my_book", false},    {"my-book", false},      {"\xCA\xED\xE8\xE3\xE0", false},
+      {"My Book 2", true}, {"A", true},        {"abcdefghijklmn", true}, {"abcdefghijklmno", false},
+      {"", false},         {"my_book", false}, {"my-book", false},       {"\xCA\xED\xE8\xE3\xE0", false},
       {"   ", true},  // blanks alone pass the check; the page logic trims them first
       {"caf\xE9", false},
   };
@@ -229,12 +289,12 @@ TEST(Checks, BookTitle) {
 }
 
 TEST(Checks, HelpContextsAndSmallTables) {
-  EXPECT_EQ(PageHelpContext(3, true), 3);
-  EXPECT_EQ(PageHelpContext(3, false), 10);
-  EXPECT_EQ(PageHelpContext(7, true), 20);
-  EXPECT_EQ(PageHelpContext(6, false), 0);
-  EXPECT_EQ(PageHelpContext(10, false), 21);
-  EXPECT_EQ(PageHelpContext(15, true), 0);
+  EXPECT_EQ(PageHelpContext(pgPhoneModel, true), 3);
+  EXPECT_EQ(PageHelpContext(pgPhoneModel, false), 10);
+  EXPECT_EQ(PageHelpContext(pgJSR75Storage, true), 20);
+  EXPECT_EQ(PageHelpContext(pgZipSupport, false), 0);
+  EXPECT_EQ(PageHelpContext(pgMidletName, false), 21);
+  EXPECT_EQ(PageHelpContext(kPageCount, true), 0);
 
   EXPECT_FALSE(ZipSupportAllowed(false, true, 98));
   EXPECT_TRUE(ZipSupportAllowed(false, true, 99));

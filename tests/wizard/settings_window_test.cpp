@@ -439,7 +439,7 @@ TEST_F(SettingsWindow, HiddenAdvancedOptionsAreRebuiltFromTheModel) {
 
   // Shown options read the stored values over the defaults; unstored ones keep the defaults.
   form_->Parts().rbShowAdvancedOptions->SetChecked(true);
-  form_->LoadAdvancedOptions();
+  form_->Page<TAdvancedOptionsPage>(pgAdvancedOptions).Load();
   EXPECT_TRUE(form_->Parts().cbForceHeight->Checked());
   EXPECT_EQ(form_->Parts().spForceHeight->Value(), 300);
   EXPECT_EQ(form_->Parts().edStoragePath->Text(), "zzz");
@@ -455,7 +455,7 @@ TEST_F(SettingsWindow, ResetFollowsTheModelRowAndEdition) {
   Create();
   form_->Parts().cbPhoneModel->SetItemIndex(moto);
   form_->Parts().rbFullVersion->SetChecked(true);
-  form_->ResetAdvancedOptions();
+  form_->Page<TAdvancedOptionsPage>(pgAdvancedOptions).Reset();
   const auto& row = assembly::PhoneTable[static_cast<std::size_t>(moto)];
   const bool dataSize = assembly::DataSizeByCore[row.Core] == 1;
   EXPECT_EQ(form_->Parts().cbMidletDataSize->Checked(), dataSize);
@@ -464,11 +464,11 @@ TEST_F(SettingsWindow, ResetFollowsTheModelRowAndEdition) {
   }
   EXPECT_FALSE(form_->Parts().cbBacklightControlMethod->Checked());
   form_->Parts().rbLiteVersion->SetChecked(true);
-  form_->ResetAdvancedOptions();
+  form_->Page<TAdvancedOptionsPage>(pgAdvancedOptions).Reset();
   EXPECT_FALSE(form_->Parts().cbMidletDataSize->Checked());  // only the full edition writes the data size
 
   form_->Parts().cbPhoneModel->SetItemIndex(light);
-  form_->ResetAdvancedOptions();
+  form_->Page<TAdvancedOptionsPage>(pgAdvancedOptions).Reset();
   EXPECT_TRUE(form_->Parts().cbBacklightControlMethod->Checked());
   EXPECT_EQ(form_->Parts().cboxBacklightControlMethod->ItemIndex(),
             assembly::PhoneTable[static_cast<std::size_t>(light)].LightControlMethod);
