@@ -1,7 +1,7 @@
 #include "assembly/archivecopy.h"
 
-#include "assembly/buildinput.h"
 #include "assembly/booktext.h"
+#include "assembly/buildinput.h"
 #include "assembly/fontcatalogue.h"
 #include "assembly/host.h"
 #include "assembly/tables.h"
@@ -31,12 +31,11 @@ std::string NameAfterLastSeparator(std::string_view name) {
 }  // namespace
 
 void CheckBuildRecord(const TMIDLETCONFIG& c) {
-  if (c.Core >= kCoreCount || c.Edition >= kEditionCount || c.KeysConfig >= kKeysConfigCount ||
-      c.Icon >= kIconCount || c.InterfaceLanguage >= kLanguageCount)
-    throw std::logic_error("Build record out of range: core " + std::to_string(c.Core) +
-                           ", edition " + std::to_string(c.Edition) + ", keys " +
-                           std::to_string(c.KeysConfig) + ", icon " + std::to_string(c.Icon) +
-                           ", language " + std::to_string(c.InterfaceLanguage));
+  if (c.Core >= kCoreCount || c.Edition >= kEditionCount || c.KeysConfig >= kKeysConfigCount || c.Icon >= kIconCount ||
+      c.InterfaceLanguage >= kLanguageCount)
+    throw std::logic_error("Build record out of range: core " + std::to_string(c.Core) + ", edition " +
+                           std::to_string(c.Edition) + ", keys " + std::to_string(c.KeysConfig) + ", icon " +
+                           std::to_string(c.Icon) + ", language " + std::to_string(c.InterfaceLanguage));
 }
 
 void AddJarEntry(TZipFile& jar, const std::string& name, std::string_view data) {
@@ -44,8 +43,7 @@ void AddJarEntry(TZipFile& jar, const std::string& name, std::string_view data) 
   jar.WriteEntryData(jar.Count() - 1, data);
 }
 
-void CopyArchiveFolder(const TZipFile& archive, std::string_view folder,
-                       std::string_view destination, TZipFile& jar) {
+void CopyArchiveFolder(const TZipFile& archive, std::string_view folder, std::string_view destination, TZipFile& jar) {
   if (folder.empty()) return;
   const LookupFold fold;
   const std::string target = Slashes(destination);
@@ -58,8 +56,7 @@ void CopyArchiveFolder(const TZipFile& archive, std::string_view folder,
   }
 }
 
-void CopyArchiveFile(const TZipFile& archive, std::string_view name,
-                     std::string_view destination, TZipFile& jar) {
+void CopyArchiveFile(const TZipFile& archive, std::string_view name, std::string_view destination, TZipFile& jar) {
   const int index = LookupArchiveEntry(archive, name);
   if (index < 0) return;
   AddJarEntry(jar, Slashes(destination) + NameAfterLastSeparator(archive.FileName(index)),
@@ -86,7 +83,6 @@ void AddFonts(const TZipFile& archive, const TMIDLETCONFIG& config, TZipFile& ja
 void AddCustomHelp(const std::string& fileName, TZipFile& jar) {
   AddJarEntry(jar, "res/tfhelp.txt", ReadBuildInput(fileName));
 }
-
 
 void SaveMidlet(TZipFile& jar, const std::string& jarPath, const std::string& jadPath,
                 const std::function<std::string(int64_t jarSize)>& jadText) {

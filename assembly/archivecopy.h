@@ -21,12 +21,10 @@ void AddJarEntry(TZipFile& jar, const std::string& name, std::string_view data);
 
 // Every entry under the folder prefix goes to the destination prefix + the rest of its name.
 // An empty prefix copies nothing; an entry whose new name would be empty is not written.
-void CopyArchiveFolder(const TZipFile& archive, std::string_view folder,
-                       std::string_view destination, TZipFile& jar);
+void CopyArchiveFolder(const TZipFile& archive, std::string_view folder, std::string_view destination, TZipFile& jar);
 // The entry goes to destination folder + its name after the last separator; nothing happens
 // when the archive has no such entry.
-void CopyArchiveFile(const TZipFile& archive, std::string_view name,
-                     std::string_view destination, TZipFile& jar);
+void CopyArchiveFile(const TZipFile& archive, std::string_view name, std::string_view destination, TZipFile& jar);
 // Writes the entry's data to a file; nothing happens when there is no such entry. A file that
 // cannot be written raises platform::EFileError.
 void SaveArchiveEntry(const TZipFile& archive, std::string_view name, const std::string& fileName);

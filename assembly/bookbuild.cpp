@@ -45,8 +45,7 @@ public:
 struct EUnableToBuild {};
 
 std::size_t CountNonBlank(std::string_view text) {
-  return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return !IsBookBlank(c); }));
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return !IsBookBlank(c); }));
 }
 
 std::string FileNameOf(const std::string& path) {
@@ -70,14 +69,13 @@ TZipFile AssembleBase(const BuildContext& ctx, const TMIDLETCONFIG& c) {
   const std::string icon = IconFiles[c.Icon];
 
   bool cacheable = ctx.Cache != nullptr && !ctx.Inputs.UseCustomHelpFile;
-  std::string key = "book\x1F" + std::to_string(reinterpret_cast<std::uintptr_t>(&archive)) +
-                    '\x1F' + std::to_string(c.Core) + '\x1F' + core + '\x1F' + common + '\x1F' +
-                    color + '\x1F' + help + '\x1F' + icon;
+  std::string key = "book\x1F" + std::to_string(reinterpret_cast<std::uintptr_t>(&archive)) + '\x1F' +
+                    std::to_string(c.Core) + '\x1F' + core + '\x1F' + common + '\x1F' + color + '\x1F' + help + '\x1F' +
+                    icon;
   for (int slot = 0; slot < 5; ++slot) {
     if (c.FontNames[slot].empty()) continue;
     cacheable = cacheable && c.FontSources[slot].starts_with("ZIP:");
-    key += '\x1F' + c.FontNames[slot] + '|' + c.FontSources[slot] + '|' +
-           char('0' + (c.NegativeFlags[slot] != 0));
+    key += '\x1F' + c.FontNames[slot] + '|' + c.FontSources[slot] + '|' + char('0' + (c.NegativeFlags[slot] != 0));
   }
   if (cacheable)
     if (const TZipFile* hit = ctx.Cache->Find(key)) return *hit;
@@ -110,8 +108,7 @@ std::string PictureEntryName(std::size_t n) { return "res/" + std::to_string(n) 
 // Calls fn with the number of every marker in the piece that names one of `count` pictures.
 template <typename Fn>
 void ForEachPicture(std::string_view piece, std::size_t count, Fn fn) {
-  for (std::size_t i = piece.find(kMarkerStart); i != std::string_view::npos;
-       i = piece.find(kMarkerStart, i + 1)) {
+  for (std::size_t i = piece.find(kMarkerStart); i != std::string_view::npos; i = piece.find(kMarkerStart, i + 1)) {
     std::size_t p = i + 1;
     while (p < piece.size() && piece[p] == ' ') ++p;
     uint64_t n = 0;
@@ -198,8 +195,8 @@ bool CutBeforeLastImage(std::size_t& cutLength, std::string_view text) {
   return q > 0;
 }
 
-std::string MakeManifest(const BuildContext& ctx, const TMIDLETCONFIG& c, bool numbered,
-                         int midletNumber, const std::string& basePath) {
+std::string MakeManifest(const BuildContext& ctx, const TMIDLETCONFIG& c, bool numbered, int midletNumber,
+                         const std::string& basePath) {
   const std::string nn = numbered ? IntToStr2(midletNumber) : std::string();
   return MakeManifestText(ctx.ResArchive, c, ctx.Inputs, ctx.Inputs.MidletName + nn,
                           JarUrlOfName(FileNameOf(basePath) + nn + ".jar"));

@@ -48,8 +48,8 @@ bool CutBeforeLastImage(std::size_t& cutLength, std::string_view text);
 
 // The manifest of a book midlet: midlet name and JAR URL with the two-digit midlet number
 // when numbered.
-std::string MakeManifest(const BuildContext& context, const TMIDLETCONFIG& config, bool numbered,
-                         int midletNumber, const std::string& basePath);
+std::string MakeManifest(const BuildContext& context, const TMIDLETCONFIG& config, bool numbered, int midletNumber,
+                         const std::string& basePath);
 
 // What became of one book part.
 enum class PartOutcome {

@@ -16,9 +16,7 @@ int LookupArchiveEntry(const TZipFile& archive, std::string_view name) {
 
 int FindArchiveEntry(const TZipFile& archive, std::string_view name) {
   const int index = LookupArchiveEntry(archive, name);
-  if (index < 0)
-    throw EBuildError("The resource archive quirewright.dat has no entry \"" + std::string(name) +
-                      "\".");
+  if (index < 0) throw EBuildError("The resource archive quirewright.dat has no entry \"" + std::string(name) + "\".");
   return index;
 }
 

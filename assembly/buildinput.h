@@ -48,9 +48,7 @@ public:
       if ((*this)(name[i]) != (*this)(prefix[i])) return false;
     return true;
   }
-  bool Same(std::string_view a, std::string_view b) const {
-    return a.size() == b.size() && StartsWith(a, b);
-  }
+  bool Same(std::string_view a, std::string_view b) const { return a.size() == b.size() && StartsWith(a, b); }
 
 private:
   const platform::CodePage& cp_;

@@ -112,7 +112,8 @@ int T5by3Ditherer::MapPixel(std::uint8_t red, std::uint8_t green, std::uint8_t b
   const int d = Divisor();
   const int in[3] = {red, green, blue};
   int v[3];
-  for (int c = 0; c < 3; ++c) v[c] = Clamp(in[c] + (rows_[0][static_cast<std::size_t>(c)][static_cast<std::size_t>(at)] + d / 2) / d);
+  for (int c = 0; c < 3; ++c)
+    v[c] = Clamp(in[c] + (rows_[0][static_cast<std::size_t>(c)][static_cast<std::size_t>(at)] + d / 2) / d);
   std::uint8_t out[3];
   const int index = Lookup->FindEntry(static_cast<std::uint8_t>(v[0]), static_cast<std::uint8_t>(v[1]),
                                       static_cast<std::uint8_t>(v[2]), out[0], out[1], out[2]);
@@ -132,29 +133,25 @@ void T5by3Ditherer::StartNextRow() {
   TDitherEngine::StartNextRow();
 }
 
-struct Tap { int row, offset, weight; };
+struct Tap {
+  int row, offset, weight;
+};
 
-#define QW_SPREAD(Class, ...)                                                       \
-  void Class::SpreadError(int channel, int at, int e) {                            \
-    static const Tap kTaps[] = {__VA_ARGS__};                                      \
-    for (const Tap& t : kTaps) Put(channel, t.row, at, t.offset, e, t.weight);     \
+#define QW_SPREAD(Class, ...)                                                  \
+  void Class::SpreadError(int channel, int at, int e) {                        \
+    static const Tap kTaps[] = {__VA_ARGS__};                                  \
+    for (const Tap& t : kTaps) Put(channel, t.row, at, t.offset, e, t.weight); \
   }
 
-QW_SPREAD(TStuckiDitherer, {0, 1, 8}, {0, 2, 4},
-          {1, -2, 2}, {1, -1, 4}, {1, 0, 8}, {1, 1, 4}, {1, 2, 2},
-          {2, -2, 1}, {2, -1, 2}, {2, 0, 4}, {2, 1, 2}, {2, 2, 1})
-QW_SPREAD(TSierraDitherer, {0, 1, 5}, {0, 2, 3},
-          {1, -2, 2}, {1, -1, 4}, {1, 0, 5}, {1, 1, 4}, {1, 2, 2},
-          {2, -1, 2}, {2, 0, 3}, {2, 1, 2})
-QW_SPREAD(TJaJuNiDitherer, {0, 1, 7}, {0, 2, 5},
-          {1, -2, 3}, {1, -1, 5}, {1, 0, 7}, {1, 1, 5}, {1, 2, 3},
-          {2, -2, 1}, {2, -1, 3}, {2, 0, 5}, {2, 1, 3}, {2, 2, 1})
-QW_SPREAD(TBurkesDitherer, {0, 1, 8}, {0, 2, 4},
-          {1, -2, 2}, {1, -1, 4}, {1, 0, 8}, {1, 1, 4}, {1, 2, 2})
-QW_SPREAD(TSteveArcheDitherer, {0, 2, 32},
-          {1, -3, 12}, {1, -1, 26}, {1, 1, 30}, {1, 3, 16},
-          {2, -2, 12}, {2, 0, 26}, {2, 2, 12},
-          {3, -3, 5}, {3, -1, 12}, {3, 1, 12}, {3, 3, 5})
+QW_SPREAD(TStuckiDitherer, {0, 1, 8}, {0, 2, 4}, {1, -2, 2}, {1, -1, 4}, {1, 0, 8}, {1, 1, 4}, {1, 2, 2}, {2, -2, 1},
+          {2, -1, 2}, {2, 0, 4}, {2, 1, 2}, {2, 2, 1})
+QW_SPREAD(TSierraDitherer, {0, 1, 5}, {0, 2, 3}, {1, -2, 2}, {1, -1, 4}, {1, 0, 5}, {1, 1, 4}, {1, 2, 2}, {2, -1, 2},
+          {2, 0, 3}, {2, 1, 2})
+QW_SPREAD(TJaJuNiDitherer, {0, 1, 7}, {0, 2, 5}, {1, -2, 3}, {1, -1, 5}, {1, 0, 7}, {1, 1, 5}, {1, 2, 3}, {2, -2, 1},
+          {2, -1, 3}, {2, 0, 5}, {2, 1, 3}, {2, 2, 1})
+QW_SPREAD(TBurkesDitherer, {0, 1, 8}, {0, 2, 4}, {1, -2, 2}, {1, -1, 4}, {1, 0, 8}, {1, 1, 4}, {1, 2, 2})
+QW_SPREAD(TSteveArcheDitherer, {0, 2, 32}, {1, -3, 12}, {1, -1, 26}, {1, 1, 30}, {1, 3, 16}, {2, -2, 12}, {2, 0, 26},
+          {2, 2, 12}, {3, -3, 5}, {3, -1, 12}, {3, 1, 12}, {3, 3, 5})
 
 #undef QW_SPREAD
 

@@ -122,6 +122,7 @@ private:
 class TStuckiDitherer : public T5by3Ditherer {
 public:
   using T5by3Ditherer::T5by3Ditherer;
+
 protected:
   void SpreadError(int channel, int at, int e) override;
   int Divisor() const override { return 42; }
@@ -130,6 +131,7 @@ protected:
 class TSierraDitherer : public T5by3Ditherer {
 public:
   using T5by3Ditherer::T5by3Ditherer;
+
 protected:
   void SpreadError(int channel, int at, int e) override;
   int Divisor() const override { return 32; }
@@ -138,6 +140,7 @@ protected:
 class TJaJuNiDitherer : public T5by3Ditherer {
 public:
   using T5by3Ditherer::T5by3Ditherer;
+
 protected:
   void SpreadError(int channel, int at, int e) override;
   int Divisor() const override { return 48; }
@@ -146,6 +149,7 @@ protected:
 class TBurkesDitherer : public T5by3Ditherer {
 public:
   TBurkesDitherer(int width, TColorLookup& lookup) : T5by3Ditherer(width, lookup, 2, 2) {}
+
 protected:
   void SpreadError(int channel, int at, int e) override;
   int Divisor() const override { return 32; }
@@ -154,6 +158,7 @@ protected:
 class TSteveArcheDitherer : public T5by3Ditherer {
 public:
   TSteveArcheDitherer(int width, TColorLookup& lookup) : T5by3Ditherer(width, lookup, 4, 3) {}
+
 protected:
   void SpreadError(int channel, int at, int e) override;
   int Divisor() const override { return 200; }

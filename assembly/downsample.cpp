@@ -45,8 +45,8 @@ TAccumulationBuffer::TAccumulationBuffer(int width, int height)
 
 void TAccumulationBuffer::AddSample(int x, int y, float r, float g, float b, float weight) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  Add(cells_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)],
-      r, g, b, weight);
+  Add(cells_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)], r, g, b,
+      weight);
 }
 
 void TAccumulationBuffer::AddPixel(float px, float py, float sx, float sy, float r, float g, float b) {

@@ -10,8 +10,7 @@ namespace assembly {
 
 namespace {
 
-constexpr const char* kGroupFolders[6] = {"EnglishCE", "EnglishWE", "Cyrillic",
-                                          "Hebrew",    "Arabic",    "Greek"};
+constexpr const char* kGroupFolders[6] = {"EnglishCE", "EnglishWE", "Cyrillic", "Hebrew", "Arabic", "Greek"};
 constexpr const char* kGroupSuffixes[6] = {"ce", "we", "ru", "hb", "ar", "gk"};
 constexpr const char* kSizes[5] = {"5x3", "6x3", "6x4", "7x5", "8x5"};
 constexpr const char* kFaces[5] = {"Arial15", "Tah12", "Tah13", "Verd12", "Verd13"};
@@ -37,10 +36,9 @@ TFontDesc MakeDesc(int group, const std::string& fontName, const Style& style) {
 
 std::string MapFontName(const std::string& name) {
   static const std::pair<const char*, const char*> kMap[] = {
-      {"Arial15hb", "David15hb"}, {"Tah12hb", "David12hb"}, {"Tah13hb", "David13hb"},
-      {"6x3hb", "David12hb"},     {"7x5hb", "David13hb"},   {"8x5hb", "David15hb"},
-      {"Arial15ar", "Arial20ar"}, {"Tah12ar", "Arial16ar"}, {"Tah13ar", "Arial18ar"},
-      {"6x3ar", "Arial16ar"},     {"7x5ar", "Arial18ar"},   {"8x5ar", "Arial20ar"},
+      {"Arial15hb", "David15hb"}, {"Tah12hb", "David12hb"}, {"Tah13hb", "David13hb"},   {"6x3hb", "David12hb"},
+      {"7x5hb", "David13hb"},     {"8x5hb", "David15hb"},   {"Arial15ar", "Arial20ar"}, {"Tah12ar", "Arial16ar"},
+      {"Tah13ar", "Arial18ar"},   {"6x3ar", "Arial16ar"},   {"7x5ar", "Arial18ar"},     {"8x5ar", "Arial20ar"},
       {"6x3gk", "Tah12gk"},       {"7x5gk", "Tah13gk"},     {"8x5gk", "Arial15gk"},
   };
   for (const auto& [from, to] : kMap)
@@ -69,8 +67,7 @@ int32_t GetFontEntrySize(const TZipFile& archive, const std::string& entryName, 
   const int index = FindArchiveEntry(archive, entryName);
   if (!positive) return int32_t(archive.FileHeader(index).Common.UncompressedSize);
   const std::string data = ReadResourceEntry(archive, index);
-  if (data.size() < 6)
-    throw EBuildError("The font \"" + entryName + "\" of the resource archive is damaged.");
+  if (data.size() < 6) throw EBuildError("The font \"" + entryName + "\" of the resource archive is damaged.");
   return int32_t(FontPositivePartSize(data));
 }
 

@@ -12,8 +12,8 @@
 namespace assembly {
 
 struct TFontDesc {
-  std::string DisplayName;  // "6x3ce BW", "Arial15we ClearType"
-  std::string EntryName;    // "fonts\EnglishCE\6x3ce.fnt"
+  std::string DisplayName;    // "6x3ce BW", "Arial15we ClearType"
+  std::string EntryName;      // "fonts\EnglishCE\6x3ce.fnt"
   uint8_t LanguageGroup = 0;  // 0..5: EnglishCE, EnglishWE, Cyrillic, Hebrew, Arabic, Greek
   uint8_t FontType = 0;       // 0 black-and-white, 1 colour, 2 ClearType
   int32_t PositiveSize = 0;   // bytes without the negative glyph sheet

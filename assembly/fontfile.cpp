@@ -3,8 +3,8 @@
 namespace assembly {
 
 uint32_t ReadU32LE(std::string_view b, std::size_t at) {
-  return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 |
-         uint32_t(uint8_t(b[at + 2])) << 16 | uint32_t(uint8_t(b[at + 3])) << 24;
+  return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16 |
+         uint32_t(uint8_t(b[at + 3])) << 24;
 }
 
 void AppendU32LE(std::string& out, uint32_t v) {
@@ -31,9 +31,7 @@ std::string WriteFontFile(const FontFile& font) {
   return out;
 }
 
-uint32_t FontPositivePartSize(std::string_view bytes) {
-  return bytes.size() < 6 ? 0 : ReadU32LE(bytes, 2);
-}
+uint32_t FontPositivePartSize(std::string_view bytes) { return bytes.size() < 6 ? 0 : ReadU32LE(bytes, 2); }
 
 std::string CheckFontBytes(std::string_view b) {
   if (b.size() < 2 || uint8_t(b[0]) != kFontMagic0 || uint8_t(b[1]) != kFontMagic1) return "FontNotAFontFile";

@@ -19,7 +19,7 @@ inline constexpr unsigned char kFontMagic0 = 0x01;
 inline constexpr unsigned char kFontMagic1 = 0x34;
 inline constexpr std::size_t kFontHeaderSize = 244;  // up to and including N1
 inline constexpr int kFontFirstCode = 32;
-inline constexpr int kFontCodeCount = 224;           // codes 32..255
+inline constexpr int kFontCodeCount = 224;  // codes 32..255
 // No sound font is larger than its header and two sheets of at most 255 rows of 200 pixels,
 // each counted at 4 bytes a pixel uncompressed with room for the PNG chunks around them.
 inline constexpr std::size_t kFontMaxSheetBytes = 255 * (1 + 200 * 4) + (64u << 10);
@@ -28,14 +28,14 @@ inline constexpr std::size_t kFontMaxFileSize = kFontHeaderSize + kFontMaxSheetB
 enum FontType : uint8_t { FontBlackWhite = 0, FontColour = 1, FontClearType = 2 };
 
 struct FontFile {
-  uint8_t Height = 0;     // 1..24
+  uint8_t Height = 0;  // 1..24
   uint8_t Type = FontBlackWhite;
-  uint32_t TextColor = 0;        // 0x00RRGGBB
-  uint32_t BackgroundColor = 0;  // 0x00RRGGBB
+  uint32_t TextColor = 0;                        // 0x00RRGGBB
+  uint32_t BackgroundColor = 0;                  // 0x00RRGGBB
   std::array<uint8_t, kFontCodeCount> Widths{};  // codes 32..255, each 0..32
-  std::string Sheet;             // PNG of the glyph sheet
-  bool HasNegativeSheet = true;  // false for a font cut after its first sheet
-  std::string NegativeSheet;     // PNG of the negative sheet
+  std::string Sheet;                             // PNG of the glyph sheet
+  bool HasNegativeSheet = true;                  // false for a font cut after its first sheet
+  std::string NegativeSheet;                     // PNG of the negative sheet
 };
 
 // The bytes of a font file.

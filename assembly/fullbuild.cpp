@@ -41,8 +41,7 @@ namespace {
 // Runs one step of the JAR: takes its result from the cache when the same step (by key) was
 // done before on the same starting point, else does it and keeps the result.
 template <typename Step>
-void CachedStep(TJarCache* cache, std::string& key, const std::string& part, bool cacheable,
-                TZipFile& jar, Step step) {
+void CachedStep(TJarCache* cache, std::string& key, const std::string& part, bool cacheable, TZipFile& jar, Step step) {
   if (cache && cacheable) {
     key += '\x1F';
     key += part;
@@ -68,9 +67,8 @@ TZipFile AssembleFullJar(const BuildContext& ctx, const TMIDLETCONFIG& c, const 
   // The resource copies and the built-in fonts depend only on the archive and these names.
   const int lang = c.InterfaceLanguage;
   const std::string core = CoreFolders[c.Core * 4 + c.Edition];
-  const std::string folders[5] = {
-      CommonFolders[lang], CommonFullFolders[lang], BlackWhiteFolders[c.Core * 11 + lang],
-      ColorFolders[c.Edition * 11 + lang], HelpFolders[c.Edition * 11 + lang]};
+  const std::string folders[5] = {CommonFolders[lang], CommonFullFolders[lang], BlackWhiteFolders[c.Core * 11 + lang],
+                                  ColorFolders[c.Edition * 11 + lang], HelpFolders[c.Edition * 11 + lang]};
   std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(&archive));
   std::string resources = std::to_string(c.Core) + '|' + core;
   for (const std::string& f : folders) resources += '|' + f;
@@ -93,8 +91,7 @@ TZipFile AssembleFullJar(const BuildContext& ctx, const TMIDLETCONFIG& c, const 
     cacheable = cacheable && one.FontSources[slot - 1].starts_with("ZIP:");
     const std::string part = one.FontNames[slot - 1] + '|' + one.FontSources[slot - 1] + '|' +
                              char('0' + (one.NegativeFlags[slot - 1] != 0));
-    CachedStep(cacheable ? cache : nullptr, key, part, cacheable, jar,
-               [&] { AddFonts(archive, one, jar); });
+    CachedStep(cacheable ? cache : nullptr, key, part, cacheable, jar, [&] { AddFonts(archive, one, jar); });
   }
 
   const std::string config = MakeConfigText(archive, c, ctx.Inputs, ctx.Texts, 0, "");

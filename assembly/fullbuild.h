@@ -41,7 +41,6 @@ BuildResult BuildFullMidlet(const BuildContext& context, bool testMode, const TM
                             const std::string& jarUrl, const std::string& basePath);
 
 // The JAR of a full edition build, without saving it (the steps before the JAD).
-TZipFile AssembleFullJar(const BuildContext& context, const TMIDLETCONFIG& config,
-                         const std::string& jarUrl);
+TZipFile AssembleFullJar(const BuildContext& context, const TMIDLETCONFIG& config, const std::string& jarUrl);
 
 }  // namespace assembly

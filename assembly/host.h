@@ -50,9 +50,7 @@ public:
   // Disables the window and its buttons while a build runs, and enables them again.
   virtual void SetWindowEnabled(bool /*enabled*/) {}
   // Pauses the build, so that the full gauge stays in view a moment.
-  virtual void Wait(int milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-  }
+  virtual void Wait(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 };
 
 // Passes every call on to another host; a wrapper overrides only what it changes, so that no

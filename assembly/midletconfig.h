@@ -38,12 +38,12 @@ struct TMIDLETCONFIG {
 
   uint8_t AlternativeRotation = 0;
   uint8_t IgnoreCrash = 0;
-  int32_t ForceHeight = 0;     // pixels; 0 = not forced
-  int32_t MidletDataSize = 0;  // bytes; 0 = not written
-  std::string StoragePath;     // folder on the phone, or empty
-  std::string FontPath;        // folder on the phone, ".", or empty
-  std::string CustomAttributes;  // extra JAD lines (CR LF separated), or empty
-  std::string JSR75Storage;    // folder ending in "/", or empty
+  int32_t ForceHeight = 0;         // pixels; 0 = not forced
+  int32_t MidletDataSize = 0;      // bytes; 0 = not written
+  std::string StoragePath;         // folder on the phone, or empty
+  std::string FontPath;            // folder on the phone, ".", or empty
+  std::string CustomAttributes;    // extra JAD lines (CR LF separated), or empty
+  std::string JSR75Storage;        // folder ending in "/", or empty
   uint8_t LightControl = 0;        // 1: the backlight method is forced
   uint8_t LightControlMethod = 0;  // 0..7, item of the backlight method box
 };
@@ -72,12 +72,12 @@ struct BuildInputs {
   std::string CustomKeysFile;  // FCustomKeysFile, read for key layout 13
 
   // Book midlets.
-  std::vector<std::string> TextFiles;  // lbTextFiles, in list order
-  std::string MidletName;              // edMidletName
-  std::string BookTitle;               // edBookTitle (UTF-8)
-  bool UseCustomHelpFile = false;      // cbCustomHelpFile
-  std::string CustomHelpFile;          // edCustomHelpFile
-  std::string IntroText;               // the window's introduction text
+  std::vector<std::string> TextFiles;      // lbTextFiles, in list order
+  std::string MidletName;                  // edMidletName
+  std::string BookTitle;                   // edBookTitle (UTF-8)
+  bool UseCustomHelpFile = false;          // cbCustomHelpFile
+  std::string CustomHelpFile;              // edCustomHelpFile
+  std::string IntroText;                   // the window's introduction text
   TImageConversionParameters ImageParams;  // picture settings of the book's pictures
   // The code page of the reader language's fonts (ReaderCodePage of the language box): UTF-8
   // and UTF-16 books are stored in it, and the introduction text is put into it. 0: the

@@ -41,24 +41,19 @@ std::string JarUrlOfName(std::string_view jarFileName) {
   return url;
 }
 
-void WriteJad(TextLines& lines, const TMIDLETCONFIG& c, const BuildInputs& inputs,
-              const std::string& midletName, int partNumber, const std::string& bookTitle,
-              const std::string& jarUrl, int64_t jarSize) {
-  lines.push_back("Build: " + std::string(CoreNames[c.Core]) + ", " +
-                  std::string(EditionNames[c.Edition]) + ", " +
-                  std::string(KeysConfigNames[c.KeysConfig]) + ", " +
-                  std::string(LanguageNames[c.InterfaceLanguage]));
+void WriteJad(TextLines& lines, const TMIDLETCONFIG& c, const BuildInputs& inputs, const std::string& midletName,
+              int partNumber, const std::string& bookTitle, const std::string& jarUrl, int64_t jarSize) {
+  lines.push_back("Build: " + std::string(CoreNames[c.Core]) + ", " + std::string(EditionNames[c.Edition]) + ", " +
+                  std::string(KeysConfigNames[c.KeysConfig]) + ", " + std::string(LanguageNames[c.InterfaceLanguage]));
   if (!bookTitle.empty()) lines.push_back("BookTitle: " + MakeMidletName(bookTitle));
   if (partNumber != 0) lines.push_back("BookPart: Chapter " + std::to_string(partNumber));
   ReplaceJadLine(lines, "MIDlet-1:", "MIDlet-1: " + midletName + ", /res/icon.png, MIDlet1");
   ReplaceJadLine(lines, "MIDlet-Name:", "MIDlet-Name: " + midletName);
   ReplaceJadLine(lines, "MIDlet-Vendor:", "MIDlet-Vendor: " + inputs.Vendor);
-  if (jarSize != 0)
-    ReplaceJadLine(lines, "MIDlet-Jar-Size:", "MIDlet-Jar-Size: " + std::to_string(jarSize));
+  if (jarSize != 0) ReplaceJadLine(lines, "MIDlet-Jar-Size:", "MIDlet-Jar-Size: " + std::to_string(jarSize));
   ReplaceJadLine(lines, "MIDlet-Version:", "MIDlet-Version: " + std::string(ProductVersion));
   ReplaceJadLine(lines, "MIDlet-Jar-URL: ", "MIDlet-Jar-URL: " + jarUrl);
-  if (c.MidletDataSize != 0)
-    lines.push_back("MIDlet-Data-Size: " + std::to_string(c.MidletDataSize));
+  if (c.MidletDataSize != 0) lines.push_back("MIDlet-Data-Size: " + std::to_string(c.MidletDataSize));
   if (c.Core == 6) lines.push_back("FlipInsensitive: True");
 }
 
@@ -148,17 +143,15 @@ void WriteConfig(TextLines& lines, const TMIDLETCONFIG& c, const BuildInputs& in
     if (!name.empty()) lines.push_back("font" + std::to_string(++k) + ": " + name);
   if (c.ForceHeight != 0) lines.push_back("FORCEHEIGHT: " + std::to_string(c.ForceHeight));
   if (c.AlternativeRotation != 0) lines.push_back("ALTERNATIVEROTATION: 1");
-  if (c.LightControl != 0)
-    lines.push_back("LIGHTCONTROL: " + std::to_string(c.LightControlMethod));
+  if (c.LightControl != 0) lines.push_back("LIGHTCONTROL: " + std::to_string(c.LightControlMethod));
   if (c.IgnoreCrash != 0) lines.push_back("IGNORECRASH: 1");
   if (!c.StoragePath.empty()) lines.push_back("storage: " + c.StoragePath);
   if (!c.FontPath.empty()) lines.push_back("fontpath: " + c.FontPath);
   if (!c.JSR75Storage.empty()) lines.push_back("JSR75Storage: " + c.JSR75Storage);
 }
 
-std::string MakeManifestText(const TZipFile& archive, const TMIDLETCONFIG& c,
-                             const BuildInputs& inputs, const std::string& midletName,
-                             const std::string& jarUrl) {
+std::string MakeManifestText(const TZipFile& archive, const TMIDLETCONFIG& c, const BuildInputs& inputs,
+                             const std::string& midletName, const std::string& jarUrl) {
   TextLines lines = SplitLines(ReadTextEntry(archive, "core\\manifest.mf"));
   WriteJad(lines, c, inputs, midletName, 0, "", jarUrl, 0);
   RemoveEmptyLines(lines);

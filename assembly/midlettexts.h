@@ -24,9 +24,8 @@ std::string JarUrlOfName(std::string_view jarFileName);
 // BookPart (part number not 0); replaces MIDlet-1, MIDlet-Name, MIDlet-Vendor,
 // MIDlet-Jar-Size (size not 0), MIDlet-Version, MIDlet-Jar-URL; appends MIDlet-Data-Size
 // (when not 0) and FlipInsensitive (core 6).
-void WriteJad(TextLines& lines, const TMIDLETCONFIG& config, const BuildInputs& inputs,
-              const std::string& midletName, int partNumber, const std::string& bookTitle,
-              const std::string& jarUrl, int64_t jarSize);
+void WriteJad(TextLines& lines, const TMIDLETCONFIG& config, const BuildInputs& inputs, const std::string& midletName,
+              int partNumber, const std::string& bookTitle, const std::string& jarUrl, int64_t jarSize);
 
 // Adds the non-empty lines of the record's custom attributes (JAD only): a "Name: value" line
 // replaces the line of that name in place (later lines of the name are dropped) or is
@@ -42,12 +41,11 @@ void WriteConfig(TextLines& lines, const TMIDLETCONFIG& config, const BuildInput
 // core\manifest.mf through WriteJad with part 0, no book title and JAR size 0. The JAD: the
 // template core\Tomefalcon.jad through WriteJad, then the custom attributes. The configuration:
 // the key layout text through WriteConfig. A missing template raises EBuildError.
-std::string MakeManifestText(const TZipFile& archive, const TMIDLETCONFIG& config,
-                             const BuildInputs& inputs, const std::string& midletName,
-                             const std::string& jarUrl);
-std::string MakeJadText(const TZipFile& archive, const TMIDLETCONFIG& config,
-                        const BuildInputs& inputs, const std::string& midletName, int partNumber,
-                        const std::string& bookTitle, const std::string& jarUrl, int64_t jarSize);
+std::string MakeManifestText(const TZipFile& archive, const TMIDLETCONFIG& config, const BuildInputs& inputs,
+                             const std::string& midletName, const std::string& jarUrl);
+std::string MakeJadText(const TZipFile& archive, const TMIDLETCONFIG& config, const BuildInputs& inputs,
+                        const std::string& midletName, int partNumber, const std::string& bookTitle,
+                        const std::string& jarUrl, int64_t jarSize);
 std::string MakeConfigText(const TZipFile& archive, const TMIDLETCONFIG& config, const BuildInputs& inputs,
                            const NamedTexts& texts, int partNumber, const std::string& bookTitle);
 

@@ -41,8 +41,7 @@ std::string GlueMarkers(std::string_view text) {
         if (c == '\n') {
           while (out.size() > runStart && out.back() == ' ') out.pop_back();
           const std::size_t len = out.size() - runStart;
-          if (len >= 3 && out[out.size() - 1] == '\n' && out[out.size() - 2] == '\n' &&
-              out[out.size() - 3] == '\n')
+          if (len >= 3 && out[out.size() - 1] == '\n' && out[out.size() - 2] == '\n' && out[out.size() - 3] == '\n')
             continue;
         }
         out += c;
@@ -55,8 +54,7 @@ std::string GlueMarkers(std::string_view text) {
 
 std::size_t RoundUpToBlock(std::size_t i) { return (i + kBlockSize - 1) / kBlockSize * kBlockSize; }
 
-void FindMarkers(std::string_view text, std::vector<std::size_t>& starts,
-                 std::vector<std::size_t>& ends) {
+void FindMarkers(std::string_view text, std::vector<std::size_t>& starts, std::vector<std::size_t>& ends) {
   starts.clear();
   ends.clear();
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -91,9 +89,7 @@ std::string AlignPictureMarkers(std::string_view glued) {
   return out;
 }
 
-std::string NormalizeBookText(std::string_view text) {
-  return AlignPictureMarkers(GlueBookText(text));
-}
+std::string NormalizeBookText(std::string_view text) { return AlignPictureMarkers(GlueBookText(text)); }
 
 // --- TNormalizedText ---
 

@@ -60,9 +60,7 @@ public:
 private:
   // The glued text is head_ followed by book_[offset_..]; its alignment starts at index 0.
   std::size_t GluedLength() const { return head_.size() + (book_.size() - offset_); }
-  char GluedAt(std::size_t i) const {
-    return i < head_.size() ? head_[i] : book_[offset_ + i - head_.size()];
-  }
+  char GluedAt(std::size_t i) const { return i < head_.size() ? head_[i] : book_[offset_ + i - head_.size()]; }
   // Index in the glued text of the next marker start at or after i, or the glued length.
   std::size_t NextStart(std::size_t i) const;
   // Index of the next marker end after i, or the glued length.
@@ -75,7 +73,7 @@ private:
   // Glued index of normalised index n (a position inside padding maps to its marker).
   std::size_t GluedIndexOf(std::size_t n);
 
-  std::string book_;  // the glued book text, never changed after construction
+  std::string book_;                                // the glued book text, never changed after construction
   std::vector<std::size_t> bookStarts_, bookEnds_;  // marker characters in book_
   std::size_t offset_ = 0;
   std::string head_;  // a short glued piece before book_[offset_..]

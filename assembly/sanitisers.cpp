@@ -8,13 +8,9 @@ namespace assembly {
 
 namespace {
 
-std::string_view FirstItem(std::string_view text) {
-  return text.substr(0, text.find_first_of(",\r\n"));
-}
+std::string_view FirstItem(std::string_view text) { return text.substr(0, text.find_first_of(",\r\n")); }
 
-bool IsPlainAlnum(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+bool IsPlainAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // The first 14 digits and plain Latin letters of a transliterated name.
 std::string PlainName(const std::string& letters) {

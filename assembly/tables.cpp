@@ -28,20 +28,33 @@ const std::array<uint8_t, kCoreCount> DefaultKeysByCore = {10, 10, 8, 0, 0, 0, 7
 const std::array<uint8_t, kCoreCount> DataSizeByCore = {0, 0, 1, 1, 1, 1, 0, 1, 0, 1};
 
 const std::array<const char*, kCoreCount> CoreDescriptions = {
-    "SiemensCoreDesc",        "SiemensMIDP20CoreDesc", "NokiaCoreDesc",   "MIDP10CoreDesc",
-    "MIDP10BacklightCoreDesc", "MotorolaMIDP10CoreDesc", "MOTOC650CoreDesc", "MIDP20CoreDesc",
-    "MIDP20JSR75CoreDesc",    "SX1CoreDesc",
+    "SiemensCoreDesc",  "SiemensMIDP20CoreDesc",   "NokiaCoreDesc",
+    "MIDP10CoreDesc",   "MIDP10BacklightCoreDesc", "MotorolaMIDP10CoreDesc",
+    "MOTOC650CoreDesc", "MIDP20CoreDesc",          "MIDP20JSR75CoreDesc",
+    "SX1CoreDesc",
 };
 
 const std::array<const char*, kEditionCount> EditionNames = {
-    "Full, No ZIP support", "Full, With ZIP support", "Lite", "Tiny",
+    "Full, No ZIP support",
+    "Full, With ZIP support",
+    "Lite",
+    "Tiny",
 };
 
 const std::array<const char*, kEditionCount> ZipSuffixes = {"", "_zip", "", ""};
 
 const std::array<const char*, kLanguageCount> LanguageNames = {
-    "English - Central Europe", "English - Western Europe", "English - Cyrillic", "English - Hebrew",
-    "Russian", "Ukrainian", "German", "Czech", "Slovak", "English - Arabic", "English - Greek",
+    "English - Central Europe",
+    "English - Western Europe",
+    "English - Cyrillic",
+    "English - Hebrew",
+    "Russian",
+    "Ukrainian",
+    "German",
+    "Czech",
+    "Slovak",
+    "English - Arabic",
+    "English - Greek",
 };
 
 const std::array<const char*, kLanguageCount> CommonFolders = {
@@ -51,10 +64,9 @@ const std::array<const char*, kLanguageCount> CommonFolders = {
 };
 
 const std::array<const char*, kLanguageCount> CommonFullFolders = {
-    "common_FULL\\ENGLISHCE\\", "common_FULL\\ENGLISHWE\\", "common_FULL\\EnglishCyrillic\\",
-    "common_FULL\\Hebrew\\",    "common_FULL\\RUSSIAN\\",   "common_FULL\\UKRAINIAN\\",
-    "common_FULL\\GERMAN\\",    "common_FULL\\CZECH\\",     "common_FULL\\SLOVAK\\",
-    "common_FULL\\ARABIC\\",    "common_FULL\\GREEK\\",
+    "common_FULL\\ENGLISHCE\\", "common_FULL\\ENGLISHWE\\", "common_FULL\\EnglishCyrillic\\", "common_FULL\\Hebrew\\",
+    "common_FULL\\RUSSIAN\\",   "common_FULL\\UKRAINIAN\\", "common_FULL\\GERMAN\\",          "common_FULL\\CZECH\\",
+    "common_FULL\\SLOVAK\\",    "common_FULL\\ARABIC\\",    "common_FULL\\GREEK\\",
 };
 
 const std::array<const char*, kLanguageCount> LanguageSuffixes = {
@@ -69,17 +81,47 @@ int ReaderCodePage(int interfaceLanguage) {
   return CodePageByFontGroup.at(FontGroupByLanguage.at(static_cast<std::size_t>(interfaceLanguage)));
 }
 
-const std::array<const char*, kCoreCount * kEditionCount> CoreFolders = {
-    "core\\siemens\\",          "core\\siemensZIP\\",          "core\\siemens_LITE\\",          "core\\siemens_TINY\\",
-    "core\\siemensMIDP20\\",    "core\\siemensMIDP20ZIP\\",    "core\\siemensMIDP20_LITE\\",    "core\\siemensMIDP20_TINY\\",
-    "core\\nokia\\",            "core\\nokiaZIP\\",            "core\\nokia_LITE\\",            "core\\nokia_TINY\\",
-    "core\\midp10\\",           "core\\midp10ZIP\\",           "core\\midp10_LITE\\",           "core\\midp10_TINY\\",
-    "core\\midp10_backlight\\", "core\\midp10ZIP_backlight\\", "core\\midp10_backlight_LITE\\", "core\\midp10_backlight_TINY\\",
-    "core\\midp10_moto\\",      "core\\midp10ZIP_moto\\",      "core\\midp10_moto_LITE\\",      "core\\midp10_moto_TINY\\",
-    "core\\MOTOC650\\",         "core\\MOTOC650ZIP\\",         "core\\MIDP20_LITE\\",           "core\\MIDP20_TINY\\",
-    "core\\midp20\\",           "core\\midp20ZIP\\",           "core\\midp20_LITE\\",           "core\\midp20_TINY\\",
-    "core\\midp20JSR75\\",      "core\\midp20JSR75ZIP\\",      "core\\midp20_LITE\\",           "core\\midp20_TINY\\",
-    "core\\SX1\\",              "core\\SX1ZIP\\",              "core\\SX1_LITE\\",              "core\\SX1_TINY\\",
+const std::array<const char*, kCoreCount* kEditionCount> CoreFolders = {
+    "core\\siemens\\",
+    "core\\siemensZIP\\",
+    "core\\siemens_LITE\\",
+    "core\\siemens_TINY\\",
+    "core\\siemensMIDP20\\",
+    "core\\siemensMIDP20ZIP\\",
+    "core\\siemensMIDP20_LITE\\",
+    "core\\siemensMIDP20_TINY\\",
+    "core\\nokia\\",
+    "core\\nokiaZIP\\",
+    "core\\nokia_LITE\\",
+    "core\\nokia_TINY\\",
+    "core\\midp10\\",
+    "core\\midp10ZIP\\",
+    "core\\midp10_LITE\\",
+    "core\\midp10_TINY\\",
+    "core\\midp10_backlight\\",
+    "core\\midp10ZIP_backlight\\",
+    "core\\midp10_backlight_LITE\\",
+    "core\\midp10_backlight_TINY\\",
+    "core\\midp10_moto\\",
+    "core\\midp10ZIP_moto\\",
+    "core\\midp10_moto_LITE\\",
+    "core\\midp10_moto_TINY\\",
+    "core\\MOTOC650\\",
+    "core\\MOTOC650ZIP\\",
+    "core\\MIDP20_LITE\\",
+    "core\\MIDP20_TINY\\",
+    "core\\midp20\\",
+    "core\\midp20ZIP\\",
+    "core\\midp20_LITE\\",
+    "core\\midp20_TINY\\",
+    "core\\midp20JSR75\\",
+    "core\\midp20JSR75ZIP\\",
+    "core\\midp20_LITE\\",
+    "core\\midp20_TINY\\",
+    "core\\SX1\\",
+    "core\\SX1ZIP\\",
+    "core\\SX1_LITE\\",
+    "core\\SX1_TINY\\",
 };
 
 namespace {
@@ -96,34 +138,69 @@ constexpr std::array<const char*, kEditionCount * kLanguageCount> ColorOfEdition
 }
 }  // namespace
 
-const std::array<const char*, kCoreCount * kLanguageCount> BlackWhiteFolders = AllBlackWhite();
+const std::array<const char*, kCoreCount* kLanguageCount> BlackWhiteFolders = AllBlackWhite();
 
-const std::array<const char*, kEditionCount * kLanguageCount> ColorFolders = ColorOfEditionOne();
+const std::array<const char*, kEditionCount* kLanguageCount> ColorFolders = ColorOfEditionOne();
 
-const std::array<const char*, kEditionCount * kLanguageCount> HelpFolders = {
+const std::array<const char*, kEditionCount* kLanguageCount> HelpFolders = {
     // edition 0
-    "Help_FULL\\ENGLISHCE\\", "Help_FULL\\ENGLISHWE\\", "Help_FULL\\EnglishCyrillic\\", "Help_FULL\\Hebrew\\",
-    "Help_FULL\\RUSSIAN\\", "Help_FULL\\UKRAINIAN\\", "Help_FULL\\GERMAN\\", "Help_FULL\\CZECH\\",
-    "Help_FULL\\SLOVAK\\", "Help_FULL\\ARABIC\\", "Help_FULL\\GREEK\\",
+    "Help_FULL\\ENGLISHCE\\",
+    "Help_FULL\\ENGLISHWE\\",
+    "Help_FULL\\EnglishCyrillic\\",
+    "Help_FULL\\Hebrew\\",
+    "Help_FULL\\RUSSIAN\\",
+    "Help_FULL\\UKRAINIAN\\",
+    "Help_FULL\\GERMAN\\",
+    "Help_FULL\\CZECH\\",
+    "Help_FULL\\SLOVAK\\",
+    "Help_FULL\\ARABIC\\",
+    "Help_FULL\\GREEK\\",
     // edition 1
-    "Help_FULL\\ENGLISHCE\\", "Help_FULL\\ENGLISHWE\\", "Help_FULL\\EnglishCyrillic\\", "Help_FULL\\Hebrew\\",
-    "Help_FULL\\RUSSIAN\\", "Help_FULL\\UKRAINIAN\\", "Help_FULL\\GERMAN\\", "Help_FULL\\CZECH\\",
-    "Help_FULL\\SLOVAK\\", "Help_FULL\\ARABIC\\", "Help_FULL\\GREEK\\",
+    "Help_FULL\\ENGLISHCE\\",
+    "Help_FULL\\ENGLISHWE\\",
+    "Help_FULL\\EnglishCyrillic\\",
+    "Help_FULL\\Hebrew\\",
+    "Help_FULL\\RUSSIAN\\",
+    "Help_FULL\\UKRAINIAN\\",
+    "Help_FULL\\GERMAN\\",
+    "Help_FULL\\CZECH\\",
+    "Help_FULL\\SLOVAK\\",
+    "Help_FULL\\ARABIC\\",
+    "Help_FULL\\GREEK\\",
     // edition 2
-    "Help_LITE\\ENGLISHCE\\", "Help_LITE\\ENGLISHWE\\", "Help_LITE\\EnglishCyrillic\\", "Help_LITE\\Hebrew\\",
-    "Help_LITE\\RUSSIAN\\", "Help_LITE\\UKRAINIAN\\", "Help_LITE\\GERMAN\\", "Help_LITE\\CZECH\\",
-    "Help_LITE\\SLOVAK\\", "Help_LITE\\ARABIC\\", "Help_LITE\\GREEK\\",
+    "Help_LITE\\ENGLISHCE\\",
+    "Help_LITE\\ENGLISHWE\\",
+    "Help_LITE\\EnglishCyrillic\\",
+    "Help_LITE\\Hebrew\\",
+    "Help_LITE\\RUSSIAN\\",
+    "Help_LITE\\UKRAINIAN\\",
+    "Help_LITE\\GERMAN\\",
+    "Help_LITE\\CZECH\\",
+    "Help_LITE\\SLOVAK\\",
+    "Help_LITE\\ARABIC\\",
+    "Help_LITE\\GREEK\\",
     // edition 3
-    "Help_TINY\\ENGLISHCE\\", "Help_TINY\\ENGLISHWE\\", "Help_TINY\\EnglishCyrillic\\", "Help_TINY\\Hebrew\\",
-    "Help_TINY\\RUSSIAN\\", "Help_TINY\\UKRAINIAN\\", "Help_TINY\\GERMAN\\", "Help_TINY\\CZECH\\",
-    "Help_TINY\\SLOVAK\\", "Help_TINY\\ARABIC\\", "Help_TINY\\GREEK\\",
+    "Help_TINY\\ENGLISHCE\\",
+    "Help_TINY\\ENGLISHWE\\",
+    "Help_TINY\\EnglishCyrillic\\",
+    "Help_TINY\\Hebrew\\",
+    "Help_TINY\\RUSSIAN\\",
+    "Help_TINY\\UKRAINIAN\\",
+    "Help_TINY\\GERMAN\\",
+    "Help_TINY\\CZECH\\",
+    "Help_TINY\\SLOVAK\\",
+    "Help_TINY\\ARABIC\\",
+    "Help_TINY\\GREEK\\",
 };
 
 const std::array<const char*, kKeysConfigCount> KeysConfigFiles = {
-    "KeyConfig\\midp10.txt", "KeyConfig\\midp20.txt", "KeyConfig\\joystick.txt", "KeyConfig\\alcatel.txt",
-    "KeyConfig\\lg.txt",     "KeyConfig\\moto1.txt",  "KeyConfig\\moto2.txt",    "KeyConfig\\moto3.txt",
-    "KeyConfig\\nokia.txt",  "KeyConfig\\samsung.txt", "KeyConfig\\siemens.txt", "KeyConfig\\sx1.txt",
-    "KeyConfig\\se.txt",     "",
+    "KeyConfig\\midp10.txt",   "KeyConfig\\midp20.txt",
+    "KeyConfig\\joystick.txt", "KeyConfig\\alcatel.txt",
+    "KeyConfig\\lg.txt",       "KeyConfig\\moto1.txt",
+    "KeyConfig\\moto2.txt",    "KeyConfig\\moto3.txt",
+    "KeyConfig\\nokia.txt",    "KeyConfig\\samsung.txt",
+    "KeyConfig\\siemens.txt",  "KeyConfig\\sx1.txt",
+    "KeyConfig\\se.txt",       "",
 };
 
 const std::array<const char*, kKeysConfigCount> KeysConfigNames = {
@@ -144,9 +221,10 @@ const std::array<const char*, kKeysConfigCount> KeysConfigNames = {
 };
 
 const std::array<const char*, kKeysConfigCount> KeysConfigDescriptions = {
-    "MIDP10KeysConfigDesc",    "MIDP20KeysConfigDesc",    "JOYONLYKeysConfigDesc",     "AlcatelKeysConfigDesc",
-    "LGKeysConfigDesc",        "Motorola1KeysConfigDesc", "Motorola2KeysConfigDesc",   "Motorola2KeysConfigDesc",
-    "NokiaKeysConfigDesc",     "SamsungKeysConfigDesc",   "SiemensKeysConfigDesc",     "SiemensSX1KeysConfigDesc",
+    "MIDP10KeysConfigDesc",        "MIDP20KeysConfigDesc",    "JOYONLYKeysConfigDesc",
+    "AlcatelKeysConfigDesc",       "LGKeysConfigDesc",        "Motorola1KeysConfigDesc",
+    "Motorola2KeysConfigDesc",     "Motorola2KeysConfigDesc", "NokiaKeysConfigDesc",
+    "SamsungKeysConfigDesc",       "SiemensKeysConfigDesc",   "SiemensSX1KeysConfigDesc",
     "SonyErricssonKeysConfigDesc", "CustomKeysConfigDesc",
 };
 

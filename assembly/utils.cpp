@@ -38,7 +38,7 @@ bool ForceDirs(const std::string& path) {
   for (size_t i = 0; i < path.size(); ++i) {
     if (path[i] != '/' || i == 0 || path[i - 1] == '/') continue;
     std::string sofar = path.substr(0, i);
-    struct stat st{};
+    struct stat st {};
     if (stat(sofar.c_str(), &st) == 0) {
       if (!S_ISDIR(st.st_mode)) return false;
       continue;

@@ -47,8 +47,8 @@ std::string UnsupportedMethodText(const std::string& name, uint16_t method) {
 // Little-endian reads from a range already checked to hold the bytes.
 uint16_t Get16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 uint32_t Get32(const unsigned char* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+         (static_cast<uint32_t>(p[3]) << 24);
 }
 
 void Put16(std::string& out, uint16_t v) {
@@ -338,7 +338,7 @@ uint32_t ZipCrc32(std::string_view data) {
 
 uint32_t DosDateTimeNow() {
   time_t now = time(nullptr);
-  struct tm t{};
+  struct tm t {};
   localtime_r(&now, &t);
   int year = t.tm_year + 1900;
   if (year < 1980) year = 1980;
@@ -504,8 +504,7 @@ void TZipFile::DeleteLast() {
 int64_t TZipFile::ArchiveSize() const { return static_cast<int64_t>(records_ + kEndRecordSize + comment_.size()); }
 
 std::string TZipFile::SaveToBytes() {
-  if (local_.size() > 0xFFFF)
-    throw EZipFileError("Too many entries for an archive: " + std::to_string(local_.size()));
+  if (local_.size() > 0xFFFF) throw EZipFileError("Too many entries for an archive: " + std::to_string(local_.size()));
   // Every offset and the central directory's size must fit their 32-bit fields.
   uint64_t offset = 0;
   for (const TLocalFile& l : local_) {
@@ -514,8 +513,7 @@ std::string TZipFile::SaveToBytes() {
   }
   uint64_t cdSize = 0;
   for (const TFileHeader& h : central_) cdSize += CentralRecordSize(h);
-  if (offset > kMaxOffset || cdSize > kMaxOffset)
-    throw EZipFileError("Archive too large: offsets past 4 GiB");
+  if (offset > kMaxOffset || cdSize > kMaxOffset) throw EZipFileError("Archive too large: offsets past 4 GiB");
 
   std::string out;
   out.reserve(static_cast<size_t>(ArchiveSize()));

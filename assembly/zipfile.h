@@ -55,7 +55,7 @@ constexpr uint32_t kEndOfCentralDirSignature = 0x06054B50;
 struct TCommonFileHeader {
   uint16_t VersionNeeded = 20;
   uint16_t Flags = 0;
-  uint16_t Method = 8;  // 0 stored; anything else is read as deflated
+  uint16_t Method = 8;       // 0 stored; anything else is read as deflated
   uint32_t DosDateTime = 0;  // time in the low 16 bits, date in the high 16 bits
   uint32_t CRC32 = 0;
   uint32_t CompressedSize = 0;

@@ -71,24 +71,37 @@ TBalloonShape BalloonShape(int position, TBalloonPoint tip, int panelWidth, int 
   const int w = cw, h = ch;
   int left = 0, top = 0;
   switch (position) {
-    case 0: left = tip.X - (w - ArrowOffset); top = tip.Y - h; break;
-    case 1: left = tip.X - ArrowOffset; top = tip.Y - h; break;
-    case 2: left = tip.X - (w - ArrowOffset); top = tip.Y - 2; break;
-    default: left = tip.X - ArrowOffset; top = tip.Y - 2; break;
+    case 0:
+      left = tip.X - (w - ArrowOffset);
+      top = tip.Y - h;
+      break;
+    case 1:
+      left = tip.X - ArrowOffset;
+      top = tip.Y - h;
+      break;
+    case 2:
+      left = tip.X - (w - ArrowOffset);
+      top = tip.Y - 2;
+      break;
+    default:
+      left = tip.X - ArrowOffset;
+      top = tip.Y - 2;
+      break;
   }
   s.Window = {left, top, left + w, top + h};
   if (above) {
     s.RoundRect = {0, 0, w, h - (ArrowHeight - 2)};
     if (position == 0)
-      s.Arrow = {{w - ArrowWidth - ArrowOffset, h - ArrowHeight}, {w - ArrowOffset, h}, {w - ArrowOffset, h - ArrowHeight}};
-    else
-      s.Arrow = {{ArrowOffset, h - ArrowHeight}, {ArrowOffset, h}, {ArrowOffset + ArrowWidth, h - ArrowHeight}};
+      s.Arrow = {
+          {w - ArrowWidth - ArrowOffset, h - ArrowHeight}, {w - ArrowOffset, h}, {w - ArrowOffset, h - ArrowHeight}};
+    else s.Arrow = {{ArrowOffset, h - ArrowHeight}, {ArrowOffset, h}, {ArrowOffset + ArrowWidth, h - ArrowHeight}};
   } else {
     s.RoundRect = {0, ArrowHeight + 2, w, h};
     if (position == 3)
       s.Arrow = {{ArrowOffset, 2}, {ArrowOffset, ArrowHeight + 2}, {ArrowOffset + ArrowWidth, ArrowHeight + 2}};
     else
-      s.Arrow = {{w - ArrowOffset, 2}, {w - ArrowOffset, ArrowHeight + 2}, {w - ArrowOffset - ArrowWidth, ArrowHeight + 2}};
+      s.Arrow = {
+          {w - ArrowOffset, 2}, {w - ArrowOffset, ArrowHeight + 2}, {w - ArrowOffset - ArrowWidth, ArrowHeight + 2}};
   }
   return s;
 }
@@ -189,10 +202,8 @@ std::vector<std::pair<std::string, std::string>> ParseBalloonParams(const std::s
     }
     if (i < params.size()) ++i;  // the ';'
     const size_t eq = item.find('=');
-    if (eq == std::string::npos)
-      items.emplace_back(item, std::string());
-    else
-      items.emplace_back(item.substr(0, eq), item.substr(eq + 1));
+    if (eq == std::string::npos) items.emplace_back(item, std::string());
+    else items.emplace_back(item.substr(0, eq), item.substr(eq + 1));
   }
   return items;
 }

@@ -51,9 +51,9 @@ int ChooseBalloonPosition(const TBalloonSpace& space, int contentWidth, int cont
 TBalloonPoint BalloonTip(const TBalloonAnchor& anchor, int position);
 
 struct TBalloonShape {
-  TBalloonRect Window;      // screen coordinates
-  TBalloonRect Panel;       // the content, window coordinates
-  TBalloonRect RoundRect;   // the rounded body, window coordinates
+  TBalloonRect Window;               // screen coordinates
+  TBalloonRect Panel;                // the content, window coordinates
+  TBalloonRect RoundRect;            // the rounded body, window coordinates
   std::vector<TBalloonPoint> Arrow;  // the arrow triangle, window coordinates
 };
 TBalloonShape BalloonShape(int position, TBalloonPoint tip, int panelWidth, int panelHeight);

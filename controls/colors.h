@@ -6,10 +6,10 @@
 
 namespace controls {
 
-using platform::TColor;
 using platform::clBlack, platform::clNavy, platform::clBlue, platform::clGray, platform::clWhite, platform::clOlive;
-using platform::clWindow, platform::clWindowText, platform::clHighlight, platform::clHighlightText,
-    platform::clBtnFace, platform::clBtnShadow, platform::clBtnHighlight;
+using platform::clWindow, platform::clWindowText, platform::clHighlight, platform::clHighlightText, platform::clBtnFace,
+    platform::clBtnShadow, platform::clBtnHighlight;
+using platform::TColor;
 using platform::ToQColor, platform::FromQColor;
 
 constexpr TColor MakeColor(int r, int g, int b) { return platform::RGB(r, g, b); }

@@ -23,7 +23,7 @@ struct THeaderLook {
   QString Caption, Comment;
   QFont CaptionFont, CommentFont, SymbolFont;
   QColor CaptionColor, CommentColor, SymbolColor;
-  QString Symbol;             // first character only
+  QString Symbol;  // first character only
   const QImage* Glyph = nullptr;
   TGradient* Gradient = nullptr;
   bool BufferedDraw = false;

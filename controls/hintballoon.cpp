@@ -171,8 +171,8 @@ private:
 class BalloonWindow : public QWidget {
 public:
   explicit BalloonWindow(THintBalloon* owner)
-      : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                             Qt::WindowDoesNotAcceptFocus),
+      : QWidget(nullptr,
+                Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
         owner_(owner) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
@@ -257,11 +257,11 @@ THintBalloonControl::~THintBalloonControl() {
 
 void THintBalloonControl::Publish(TProps<THintBalloonControl>& p) {
   p.Int("Duration", &THintBalloonControl::Duration, &THintBalloonControl::SetDuration);
-  p.Enum("AnimationType",
-         {"batNone", "batBlend", "batCenter", "batSlideLeftToRight", "batSlideRightToLeft", "batSlideTopToBottom",
-          "batSlideBottomToTop", "batWipeLeftToRight", "batWipeRightToLeft", "batWipeTopToBottom",
-          "batWipeBottomToTop"},
-         &THintBalloonControl::AnimationType, &THintBalloonControl::SetAnimationType);
+  p.Enum(
+      "AnimationType",
+      {"batNone", "batBlend", "batCenter", "batSlideLeftToRight", "batSlideRightToLeft", "batSlideTopToBottom",
+       "batSlideBottomToTop", "batWipeLeftToRight", "batWipeRightToLeft", "batWipeTopToBottom", "batWipeBottomToTop"},
+      &THintBalloonControl::AnimationType, &THintBalloonControl::SetAnimationType);
   p.Int("AnimationSpeed", &THintBalloonControl::AnimationSpeed, &THintBalloonControl::SetAnimationSpeed);
 }
 

@@ -32,7 +32,8 @@ private:
 
 std::shared_ptr<TNotebookPages> NotebookPagesOf(TControl* control) {
   if (control == nullptr) return nullptr;
-  if (auto* own = dynamic_cast<TNotebookPages*>(control)) return std::shared_ptr<TNotebookPages>(std::shared_ptr<void>(), own);  // not owned
+  if (auto* own = dynamic_cast<TNotebookPages*>(control))
+    return std::shared_ptr<TNotebookPages>(std::shared_ptr<void>(), own);  // not owned
   if (auto* book = dynamic_cast<TNotebook*>(control)) return std::make_shared<TLayerNotebookPages>(book);
   return nullptr;
 }
@@ -315,8 +316,8 @@ void TPageManager::SyncProxies() {
       }
   }
   // 2. Proxies of pages that are gone, from the last, while there are too many.
-  for (int i = static_cast<int>(proxies_.size()) - 1;
-       i >= 0 && static_cast<int>(proxies_.size()) > pages->PageCount(); --i) {
+  for (int i = static_cast<int>(proxies_.size()) - 1; i >= 0 && static_cast<int>(proxies_.size()) > pages->PageCount();
+       --i) {
     if (i >= static_cast<int>(proxies_.size())) continue;
     TPageProxy* p = proxies_[static_cast<size_t>(i)];
     if (!p->PageName().empty() && pages->IndexOfPage(p->PageName()) < 0) TComponent::Free(p);

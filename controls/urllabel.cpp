@@ -32,11 +32,12 @@ void TUrlLabel::Publish(TProps<TUrlLabel>& p) {
   p.Event("OnMouseEnter", &TUrlLabel::OnMouseEnter);
   p.Event("OnMouseLeave", &TUrlLabel::OnMouseLeave);
   p.Obj<TStrings>("MailBody", &TUrlLabel::MailBody, &TUrlLabel::SetMailBody);
-  p.Enum("URLType",
-         {"utCustom", "utClickEvent", "utFile", "utFtp", "utGopher", "utHttp", "utHttps", "utMail", "utNews",
-          "utTelnet", "utWais"},
-         [](TUrlLabel& l) { return static_cast<int>(l.URLType()); },
-         [](TUrlLabel& l, int v) { l.SetURLType(static_cast<TUrlType>(std::clamp(v, 0, 10))); });
+  p.Enum(
+      "URLType",
+      {"utCustom", "utClickEvent", "utFile", "utFtp", "utGopher", "utHttp", "utHttps", "utMail", "utNews", "utTelnet",
+       "utWais"},
+      [](TUrlLabel& l) { return static_cast<int>(l.URLType()); },
+      [](TUrlLabel& l, int v) { l.SetURLType(static_cast<TUrlType>(std::clamp(v, 0, 10))); });
 }
 
 void TUrlLabel::UpdateHint() {
@@ -53,25 +54,20 @@ void TUrlLabel::Loaded() {
   TLabel::Loaded();
   SetDetectMouse(detectMouse_);
   if (showUrlHint_) SetHint(BuildUrl());
-  else if (!IsStored("Hint"))
-    SetHint("");
+  else if (!IsStored("Hint")) SetHint("");
 }
 
 void TUrlLabel::SetDetectMouse(bool v) {
   detectMouse_ = v;
-  if (v)
-    Font()->SetStyle(Font()->Style() & ~fsUnderline);
-  else
-    Font()->SetStyle(Font()->Style() | fsUnderline);
+  if (v) Font()->SetStyle(Font()->Style() & ~fsUnderline);
+  else Font()->SetStyle(Font()->Style() | fsUnderline);
 }
 
 void TUrlLabel::SetShowUrlHint(bool v) {
   showUrlHint_ = v;
   if (Loading()) return;
-  if (v)
-    SetHint(BuildUrl());
-  else if (Hint() == BuildUrl())
-    SetHint("");
+  if (v) SetHint(BuildUrl());
+  else if (Hint() == BuildUrl()) SetHint("");
 }
 
 void TUrlLabel::SetBcc(const std::string& v) {
@@ -114,10 +110,8 @@ void TUrlLabel::OpenUrl(const std::string& target) { Services().OpenUrl(target);
 
 void TUrlLabel::Click() {
   const std::string target = BuildUrl();
-  if (!target.empty())
-    OpenUrl(target);
-  else
-    TLabel::Click();
+  if (!target.empty()) OpenUrl(target);
+  else TLabel::Click();
 }
 
 void TUrlLabel::MouseEnter() {

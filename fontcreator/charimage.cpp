@@ -20,9 +20,7 @@ std::optional<bool>& XPOverride() {
 
 unsigned DivCeil(unsigned a, unsigned b) { return a / b + (a % b != 0 ? 1 : 0); }
 
-std::uint32_t SwapRedBlue(std::uint32_t c) {
-  return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
-}
+std::uint32_t SwapRedBlue(std::uint32_t c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
 
 ColorRef MakeColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   return static_cast<ColorRef>(r) | static_cast<ColorRef>(g) << 8 | static_cast<ColorRef>(b) << 16;
@@ -38,9 +36,7 @@ std::unique_ptr<TCharImage> TCharImage::CreateCharImage(const FontSettings& sett
   const std::uint32_t back = settings.BackgroundColor, text = settings.TextColor;
   std::unique_ptr<TCharImage> image;
   switch (settings.FontType) {
-    case FontKind::BlackWhite:
-      image.reset(new TCharImage_BW());
-      break;
+    case FontKind::BlackWhite: image.reset(new TCharImage_BW()); break;
     case FontKind::Color:
       if (IsWindowsXP()) {
         auto* xp = new TCharImage_ColorXP();
@@ -60,8 +56,7 @@ std::unique_ptr<TCharImage> TCharImage::CreateCharImage(const FontSettings& sett
       ct->StoreColors(0.5f, 0.5f, negative, back, text);
       break;
     }
-    default:
-      Fail();
+    default: Fail();
   }
   image->Construct(settings, negative, factory);
   return image;
@@ -136,8 +131,8 @@ void TCharImage_BW::RenderChar() {
 
 ColorRef TCharImage_BW::Pixel(int x, int y) const { return dib_.GetIndex(x, y) != 0 ? 0x000000 : 0xFFFFFF; }
 
-void TCharImage_ColorBase::StoreColors(float brightness, float contrast, bool negative,
-                                       std::uint32_t backgroundColor, std::uint32_t textColor) {
+void TCharImage_ColorBase::StoreColors(float brightness, float contrast, bool negative, std::uint32_t backgroundColor,
+                                       std::uint32_t textColor) {
   brightness_ = brightness;
   contrast_ = contrast;
   ink_ = negative ? backgroundColor : textColor;

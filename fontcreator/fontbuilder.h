@@ -24,8 +24,8 @@ inline constexpr int kMaxSheetHeight = 255;
 struct SheetLayout {
   std::array<int, kCodeCount> X{};
   std::array<int, kCodeCount> Y{};
-  int Total = 0;        // rows the glyphs use
-  int SheetHeight = 0;  // at least 48, at most 255
+  int Total = 0;          // rows the glyphs use
+  int SheetHeight = 0;    // at least 48, at most 255
   bool TooLarge = false;  // the glyphs need 255 rows or more
 };
 SheetLayout LayoutSheet(int glyphHeight, const std::array<std::uint8_t, kCodeCount>& widths,

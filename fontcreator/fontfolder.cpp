@@ -1,7 +1,7 @@
 #include "fontcreator/fontfolder.h"
 
-#include "platform/system/exedir.h"
 #include "platform/imaging/textrender.h"
+#include "platform/system/exedir.h"
 
 #include <filesystem>
 #include <system_error>

@@ -45,8 +45,7 @@ private:
 
 bool IsValidIdent(std::string_view name) {
   if (name.empty() || !IsIdentStart(name[0])) return false;
-  return std::all_of(name.begin() + 1, name.end(),
-                     [](char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); });
+  return std::all_of(name.begin() + 1, name.end(), [](char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); });
 }
 
 int CompareNames(std::string_view a, std::string_view b) {
@@ -103,9 +102,8 @@ std::vector<std::string> TLang_Constants::TemplateLines(uint8_t mask) const {
 
 std::string EncodeLangConsts(std::span<const TBuiltInText> texts, uint8_t flag) {
   std::vector<TBuiltInText> sorted(texts.begin(), texts.end());
-  std::stable_sort(sorted.begin(), sorted.end(), [](const TBuiltInText& a, const TBuiltInText& b) {
-    return CompareNames(a.Name, b.Name) < 0;
-  });
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const TBuiltInText& a, const TBuiltInText& b) { return CompareNames(a.Name, b.Name) < 0; });
   std::string out;
   out += static_cast<char>(flag);
   uint32_t n = static_cast<uint32_t>(sorted.size());

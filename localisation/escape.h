@@ -21,9 +21,7 @@ std::string EscapeTemplateText(std::string_view text);
 // Decimal with an optional sign (leading zeros read as decimal), or hexadecimal after "$"
 // or "0x"; none when the text is not such a number or leaves the 32-bit range.
 std::optional<int32_t> ParseInteger(std::string_view text);
-inline int32_t IntegerOr(std::string_view text, int32_t fallback) {
-  return ParseInteger(text).value_or(fallback);
-}
+inline int32_t IntegerOr(std::string_view text, int32_t fallback) { return ParseInteger(text).value_or(fallback); }
 
 // Removes every byte with code 32 or below from both ends.
 std::string_view TrimBlanks(std::string_view text);

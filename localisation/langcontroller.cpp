@@ -462,8 +462,7 @@ void RemoveComponentEntry(TLang_CompEntry& entry, const TComponent* component, b
 
 // --- the controller ------------------------------------------------------------------------
 
-TLangController::TLangController(TComponent* owner)
-    : TComponent(owner), root_(std::make_unique<TLang_CompEntry>()) {
+TLangController::TLangController(TComponent* owner) : TComponent(owner), root_(std::make_unique<TLang_CompEntry>()) {
   ignoreList_.SetSorted(true);
   storeList_.SetSorted(true);
   // A controller read from a window description is bound once the window has loaded.
@@ -481,12 +480,12 @@ TLangController::TLangController(TComponent* owner)
 TLangController::~TLangController() = default;
 
 void TLangController::Publish(platform::TProps<TLangController>& p) {
-  p.Obj<platform::TStrings>("IgnoreList", [](TLangController& c) { return c.IgnoreList(); },
-                            &TLangController::SetIgnoreList);
+  p.Obj<platform::TStrings>(
+      "IgnoreList", [](TLangController& c) { return c.IgnoreList(); }, &TLangController::SetIgnoreList);
   p.Set("Options", {"lcoAutoSaveLangSource", "lcoIgnoreEmptyProps"}, &TLangController::Options,
         &TLangController::SetOptions);
-  p.Obj<platform::TStrings>("StoreList", [](TLangController& c) { return c.StoreList(); },
-                            &TLangController::SetStoreList);
+  p.Obj<platform::TStrings>(
+      "StoreList", [](TLangController& c) { return c.StoreList(); }, &TLangController::SetStoreList);
   p.Event("OnLanguageChanging", &TLangController::OnLanguageChangingNotify);
   p.Event("OnLanguageChanged", &TLangController::OnLanguageChangedNotify);
   p.Binary("LangData", &TLangController::LangData, &TLangController::SetLangData);

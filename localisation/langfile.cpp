@@ -54,8 +54,7 @@ const std::string* TLang_CompTranslation::TextOf(int32_t id) const {
 
 void TLang_CompTranslation::Add(int32_t id, std::string text) {
   int index;
-  if (Find(id, index))
-    throw ELangError("Duplicate property value translation ID (" + std::to_string(id) + ")");
+  if (Find(id, index)) throw ELangError("Duplicate property value translation ID (" + std::to_string(id) + ")");
   entries_.insert(entries_.begin() + index, TLang_PropTranslation{id, std::move(text), 0});
 }
 
@@ -156,12 +155,8 @@ void ParseLanguageText(TLang_CompTranslations& tr, std::string_view source, bool
       std::string_view value = TrimBlanks(line.substr(eq + 1));
       if (name.empty()) continue;
       switch (state) {
-        case State::Header:
-          tr.SetParam(name, value);
-          break;
-        case State::Constants:
-          tr.Constants().Add(name, UnescapeText(value), 0);
-          break;
+        case State::Header: tr.SetParam(name, value); break;
+        case State::Constants: tr.Constants().Add(name, UnescapeText(value), 0); break;
         case State::Component: {
           int32_t id = IntegerOr(name, 0);
           if (id <= 0) break;

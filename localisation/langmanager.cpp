@@ -60,9 +60,7 @@ std::unique_ptr<TLangManager>& Instance() {
 
 TCustomLangController::TCustomLangController() : TCustomLangController(LangManager()) {}
 
-TCustomLangController::TCustomLangController(TLangManager& manager) {
-  manager.AttachController(this);
-}
+TCustomLangController::TCustomLangController(TLangManager& manager) { manager.AttachController(this); }
 
 TCustomLangController::~TCustomLangController() {
   if (manager_) manager_->DetachController(this);
@@ -163,15 +161,9 @@ std::unique_ptr<TLang_CompTranslations> TLangManager::LoadTranslationsFor(uint16
   if (!source) return nullptr;
   auto tr = std::make_unique<TLang_CompTranslations>();
   switch (source->Kind) {
-    case TLangSourceKind::ResourceByName:
-      tr->LoadFromResource(source->Module, source->Name, false);
-      break;
-    case TLangSourceKind::ResourceById:
-      tr->LoadFromResource(source->Module, source->Id, false);
-      break;
-    case TLangSourceKind::File:
-      tr->LoadFromFile(source->Name, false);
-      break;
+    case TLangSourceKind::ResourceByName: tr->LoadFromResource(source->Module, source->Name, false); break;
+    case TLangSourceKind::ResourceById: tr->LoadFromResource(source->Module, source->Id, false); break;
+    case TLangSourceKind::File: tr->LoadFromFile(source->Name, false); break;
   }
   return tr;
 }

@@ -114,8 +114,7 @@ public:
   // Registers the files of `folder` matching `mask` (wildcards * and ?, without regard to
   // case), in byte order of their names; returns how many were accepted. A file that cannot
   // be read is skipped.
-  int RegisterLanguageFolder(const std::string& folder, const std::string& mask = "*.lng",
-                             bool recursive = false);
+  int RegisterLanguageFolder(const std::string& folder, const std::string& mask = "*.lng", bool recursive = false);
   // Makes `id` the current language; an id without a source selects the default language.
   // Named texts and windows are re-applied only when the language changes.
   void SwitchLanguage(uint16_t id);

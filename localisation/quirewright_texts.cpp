@@ -76,8 +76,7 @@ constexpr TBuiltInText kTexts[] = {
     {"FontNegativeSheetDamaged", "The font \"%s\" cannot be used: the font file's negative glyph sheet is damaged."},
 
     // Book files and their pictures.
-    {"UnholdableCharacter",
-     "The book file \"%s\" holds %s character that code page %s lacks; it was stored as \"?\"."},
+    {"UnholdableCharacter", "The book file \"%s\" holds %s character that code page %s lacks; it was stored as \"?\"."},
     {"UnholdableCharacters",
      "The book file \"%s\" holds %s characters that code page %s lacks; they were stored as \"?\"."},
     // A book picture that cannot be converted, and what becomes of the book.

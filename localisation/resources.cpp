@@ -36,9 +36,7 @@ void SetRcData(HModule module, std::string_view name, std::string bytes) {
   Resources().Named[{module, Key(name)}] = std::move(bytes);
 }
 
-void SetRcData(HModule module, int id, std::string bytes) {
-  Resources().Numbered[{module, id}] = std::move(bytes);
-}
+void SetRcData(HModule module, int id, std::string bytes) { Resources().Numbered[{module, id}] = std::move(bytes); }
 
 const std::string* FindRcData(HModule module, std::string_view name) {
   auto& m = Resources().Named;

@@ -161,8 +161,7 @@ bool RunBuild(const std::string& program, const fs::path& outRoot, const fs::pat
       walked = Walk(*form, services, b, books, out);
       // Finish saves the settings as the build left the controls.
       if (walked) Find<TButton>(*form, "CancelBtn")->Click();
-      if (fs::exists(program + "Quirewright.ini"))
-        fs::copy_file(program + "Quirewright.ini", out / "Quirewright.ini");
+      if (fs::exists(program + "Quirewright.ini")) fs::copy_file(program + "Quirewright.ini", out / "Quirewright.ini");
     } catch (const std::exception& e) {
       services.messages.push_back({e.what(), "exception", TMsgIcon::Error});
     }

@@ -102,8 +102,8 @@ int main(int argc, char** argv) {
 
   // The help balloon of the question label, as the wizard shows it.
   const TPoint p = form->UrlLabel1->ClientToScreen({20, 0});
-  THintBalloon* balloon = form->HintBalloonControl1->ShowBalloonText(
-      0, form->UrlLabel1->Caption(), 1, nullptr, p.Y, p.X, 300, form->UrlLabel1->Hint());
+  THintBalloon* balloon = form->HintBalloonControl1->ShowBalloonText(0, form->UrlLabel1->Caption(), 1, nullptr, p.Y,
+                                                                     p.X, 300, form->UrlLabel1->Hint());
   QApplication::processEvents();
 
   QWidget* win = form->Widget();

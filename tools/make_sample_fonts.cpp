@@ -12,9 +12,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
 #include <string>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -34,7 +34,7 @@ int HeightOf(const std::string& fontName) {
 }
 
 int CharsetOf(int group) {
-  static const int kCharsets[] = {platform::EASTEUROPE_CHARSET, platform::ANSI_CHARSET, platform::RUSSIAN_CHARSET,
+  static const int kCharsets[] = {platform::EASTEUROPE_CHARSET, platform::ANSI_CHARSET,   platform::RUSSIAN_CHARSET,
                                   platform::HEBREW_CHARSET,     platform::ARABIC_CHARSET, platform::GREEK_CHARSET};
   return group >= 0 && group < 6 ? kCharsets[group] : platform::ANSI_CHARSET;
 }

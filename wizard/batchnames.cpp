@@ -36,8 +36,8 @@ ModelChoice FindModelByCore(int core, bool smallest) {
   for (int row = 0; row < kPhoneModelCount; ++row) {
     const TPhoneListItem& item = PhoneTable[static_cast<std::size_t>(row)];
     if (item.Core != core || item.JarLimitKB == 0) continue;
-    const bool take = best.Row < 0 || (smallest ? item.JarLimitKB <= best.JarLimitKB
-                                                : item.JarLimitKB > best.JarLimitKB);
+    const bool take =
+        best.Row < 0 || (smallest ? item.JarLimitKB <= best.JarLimitKB : item.JarLimitKB > best.JarLimitKB);
     if (take) best = {row, item.JarLimitKB};
   }
   return best;
@@ -49,15 +49,14 @@ std::string DeployName(int core, int zip, int language) {
 }
 
 std::string AllVersionsFolder(const std::string& folder, int core, int zip, int language) {
-  return folder + CoreNames[static_cast<std::size_t>(core)] + "/" + EditionNames[static_cast<std::size_t>(zip)] +
-         "/" + LanguageNames[static_cast<std::size_t>(language)] + "/";
+  return folder + CoreNames[static_cast<std::size_t>(core)] + "/" + EditionNames[static_cast<std::size_t>(zip)] + "/" +
+         LanguageNames[static_cast<std::size_t>(language)] + "/";
 }
 
 std::string VersionsListLine(int index, const TPhonesListEntry& entry, int interfaceLanguage) {
   return std::to_string(index + 1) + " : " + PhoneTable.at(static_cast<std::size_t>(entry.Row)).Name + ", " +
-         LanguageNames.at(static_cast<std::size_t>(interfaceLanguage)) + ", " +
-         KeysConfigNames.at(entry.KeysConfig) + ", JAR size limit: " + std::to_string(entry.JarLimitKB) +
-         "K\r\n";
+         LanguageNames.at(static_cast<std::size_t>(interfaceLanguage)) + ", " + KeysConfigNames.at(entry.KeysConfig) +
+         ", JAR size limit: " + std::to_string(entry.JarLimitKB) + "K\r\n";
 }
 
 int PhonesListJarLimitKB(const TPHONESLIST& list) {

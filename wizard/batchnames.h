@@ -32,7 +32,7 @@ std::string BaseFromChosenFile(const std::string& chosenFile, const std::string&
 std::string FolderOfChosenFile(const std::string& chosenFile);
 
 struct ModelChoice {
-  int Row = -1;       // -1 when no row of the core has a known JAR limit
+  int Row = -1;  // -1 when no row of the core has a known JAR limit
   int JarLimitKB = 0;
 };
 

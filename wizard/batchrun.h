@@ -32,9 +32,9 @@ struct SpinRange {
   int Clamp(int value) const { return value < Min ? Min : value > Max ? Max : value; }
 };
 inline constexpr SpinRange kJarLimitRange{64, assembly::kLargestJarLimitKB};  // spJARLimit
-inline constexpr SpinRange kForceHeightRange{64, 512};        // spForceHeight
-inline constexpr SpinRange kDataSizeRange{20480, 100000000};  // spMidletDataSize
-inline constexpr SpinRange kImageSizeRange{1, 2147483647};    // spMaxImageWidth, spMaxImageHeight
+inline constexpr SpinRange kForceHeightRange{64, 512};                        // spForceHeight
+inline constexpr SpinRange kDataSizeRange{20480, 100000000};                  // spMidletDataSize
+inline constexpr SpinRange kImageSizeRange{1, 2147483647};                    // spMaxImageWidth, spMaxImageHeight
 // The items of cboxBacklightControlMethod.
 inline constexpr int kBacklightMethodCount = 8;
 

@@ -23,8 +23,7 @@ std::string DefaultFontPath(int core) {
 
 namespace {
 
-void GatherFonts(const RecordControls& controls, const assembly::TFontCatalogue& catalogue,
-                 TMIDLETCONFIG& config) {
+void GatherFonts(const RecordControls& controls, const assembly::TFontCatalogue& catalogue, TMIDLETCONFIG& config) {
   for (std::size_t i = 0; i < controls.Fonts.size(); ++i) {
     const FontSlotChoice& slot = controls.Fonts[i];
     config.NegativeFlags[i] = slot.Negative ? 1 : 0;

@@ -27,31 +27,31 @@ struct FontSlotChoice {
 
 // The controls the build record comes from.
 struct RecordControls {
-  int PhoneRow = 0;              // cbPhoneModel
-  bool FullVersion = true;       // rbFullVersion
-  bool WithZipSupport = true;    // rbWithZIPSupport
-  bool LiteVersion = false;      // rbLiteVersion
-  int KeysConfig = 0;            // cbKeysConfig
-  int JarLimitKB = 64;           // spJARLimit
+  int PhoneRow = 0;            // cbPhoneModel
+  bool FullVersion = true;     // rbFullVersion
+  bool WithZipSupport = true;  // rbWithZIPSupport
+  bool LiteVersion = false;    // rbLiteVersion
+  int KeysConfig = 0;          // cbKeysConfig
+  int JarLimitKB = 64;         // spJARLimit
   uint8_t InterfaceLanguage = 0;
   std::array<FontSlotChoice, 5> Fonts;
-  std::string JSR75Storage;      // edJSR75Storage
+  std::string JSR75Storage;  // edJSR75Storage
 
-  bool AdvancedHidden = true;    // rbHideAdvancedOptions
+  bool AdvancedHidden = true;  // rbHideAdvancedOptions
   bool DisableCrashRecover = false;
   bool AlternativeRotation = false;
   bool BacklightControl = false;  // cbBacklightControlMethod
   int BacklightMethod = 0;        // cboxBacklightControlMethod
   bool ForceHeightOn = false;
-  int ForceHeight = 0;            // spForceHeight (its clamped value)
+  int ForceHeight = 0;  // spForceHeight (its clamped value)
   bool DataSizeOn = false;
-  int DataSize = 0;               // spMidletDataSize (its clamped value)
+  int DataSize = 0;  // spMidletDataSize (its clamped value)
   bool StoragePathOn = false;
   std::string StoragePath;
   bool FontPathOn = false;
   std::string FontPath;
   bool CustomAttributesOn = false;
-  std::string CustomAttributes;   // memo text, lines joined by CR LF
+  std::string CustomAttributes;  // memo text, lines joined by CR LF
 };
 
 // The phone storage and font folders a core gets when the advanced options are hidden.
@@ -65,22 +65,22 @@ void GatherMidletConfig(const RecordControls& controls, const assembly::TFontCat
 
 // The controls the picture settings come from.
 struct PictureControls {
-  bool DontInclude = false;      // rbDontIncludeImages
-  bool BlackAndWhite = false;    // rbBlackAndWhiteImages
-  bool Colors16 = false;         // rb16ColorsImages
-  bool Colors64 = true;          // rb64ColorsImages
-  bool Colors256 = false;        // rb256ColorsImages
-  bool ScaleDown = true;         // cbScaleDown
-  int MaxWidth = 96;             // spMaxImageWidth
-  int MaxHeight = 64;            // spMaxImageHeight
-  bool AdvancedHidden = true;    // rbHideAdvancedOptions
-  int ColorConversion = 1;       // rgColorConversion: 0 nearest, 1 Floyd-Steinberg
-  bool IgnoreSmall = true;       // cbIgnoreSmallImages
-  int MinWidth = 8;              // spMinImageWidth
-  int MinHeight = 8;             // spMinImageHeight
-  bool IgnoreEmpty = true;       // cbIgnoreEmptyImages
-  bool IgnoreNamesOn = true;     // cbIgnoreImagesWithNames
-  std::string IgnoreNames;       // edIgnoreImagesWithNames
+  bool DontInclude = false;    // rbDontIncludeImages
+  bool BlackAndWhite = false;  // rbBlackAndWhiteImages
+  bool Colors16 = false;       // rb16ColorsImages
+  bool Colors64 = true;        // rb64ColorsImages
+  bool Colors256 = false;      // rb256ColorsImages
+  bool ScaleDown = true;       // cbScaleDown
+  int MaxWidth = 96;           // spMaxImageWidth
+  int MaxHeight = 64;          // spMaxImageHeight
+  bool AdvancedHidden = true;  // rbHideAdvancedOptions
+  int ColorConversion = 1;     // rgColorConversion: 0 nearest, 1 Floyd-Steinberg
+  bool IgnoreSmall = true;     // cbIgnoreSmallImages
+  int MinWidth = 8;            // spMinImageWidth
+  int MinHeight = 8;           // spMinImageHeight
+  bool IgnoreEmpty = true;     // cbIgnoreEmptyImages
+  bool IgnoreNamesOn = true;   // cbIgnoreImagesWithNames
+  std::string IgnoreNames;     // edIgnoreImagesWithNames
 };
 
 inline constexpr const char* kDefaultIgnoreNames = "145x67;banner;counter;top100";

@@ -37,8 +37,16 @@ bool EstimateFits(std::optional<int> estimate, int reserve, int limit);
 
 // The steps of the fit, in the order they are taken: negatives 5, 4, 3, 2, 1 cleared, then
 // slots 5, 4 and 2 set to "None".
-enum class FitStep { ClearNegative5, ClearNegative4, ClearNegative3, ClearNegative2, ClearNegative1,
-                     EmptySlot5, EmptySlot4, EmptySlot2 };
+enum class FitStep {
+  ClearNegative5,
+  ClearNegative4,
+  ClearNegative3,
+  ClearNegative2,
+  ClearNegative1,
+  EmptySlot5,
+  EmptySlot4,
+  EmptySlot2
+};
 inline constexpr int kFitStepCount = 8;
 
 // What a step changes: the negative box of a slot (1..5), or the slot itself set to "None".

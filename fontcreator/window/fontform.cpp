@@ -26,10 +26,9 @@ namespace fontcreator {
 using namespace platform;
 
 const TForm1::CharsetItem TForm1::kCharsetItems[12] = {
-    {"DEFAULTCHARSET1", 1},   {"Arabiccharset1", 178}, {"Easteuropecharset1", 238},
-    {"Greekcharset1", 161},   {"Johabcharset1", 130},  {"Hebrewcharset1", 177},
-    {"Russincharset1", 204},  {"urkishcharset1", 162}, {"Vietnamesecharset1", 163},
-    {"ANSIcharset1", 0},      {"OEMcharset1", 255},    {"MACchrset1", 77},
+    {"DEFAULTCHARSET1", 1},      {"Arabiccharset1", 178}, {"Easteuropecharset1", 238}, {"Greekcharset1", 161},
+    {"Johabcharset1", 130},      {"Hebrewcharset1", 177}, {"Russincharset1", 204},     {"urkishcharset1", 162},
+    {"Vietnamesecharset1", 163}, {"ANSIcharset1", 0},     {"OEMcharset1", 255},        {"MACchrset1", 77},
 };
 
 namespace {
@@ -220,9 +219,9 @@ void TForm1::UpdateOptionControls() {
   }
   const bool color = kind == FontKind::Color;
   const bool colors = kind == FontKind::Color || kind == FontKind::ClearType;
-  for (TControl* c : {static_cast<TControl*>(cbAntialiazed), static_cast<TControl*>(Label8),
-                      static_cast<TControl*>(trbContrast), static_cast<TControl*>(Label9),
-                      static_cast<TControl*>(trBrightness)})
+  for (TControl* c :
+       {static_cast<TControl*>(cbAntialiazed), static_cast<TControl*>(Label8), static_cast<TControl*>(trbContrast),
+        static_cast<TControl*>(Label9), static_cast<TControl*>(trBrightness)})
     c->SetEnabled(color);
   for (TControl* c : {static_cast<TControl*>(Label6), static_cast<TControl*>(cbTextColor),
                       static_cast<TControl*>(Label7), static_cast<TControl*>(cbBackgroundColor)})
@@ -310,8 +309,8 @@ void TForm1::ComboBox2Change(TObject*) {
 void TForm1::LangController1LanguageChanged(TObject*) { SetHelpFile(); }
 
 void TForm1::SetHelpFile() {
-  Application().SetHelpFile(
-      controls::ManualHelpFile(ExecutableDir(), ComboBox2->ItemIndex() == 1 ? "tomefalcon_ru.chm" : "tomefalcon_en.chm"));
+  Application().SetHelpFile(controls::ManualHelpFile(
+      ExecutableDir(), ComboBox2->ItemIndex() == 1 ? "tomefalcon_ru.chm" : "tomefalcon_en.chm"));
 }
 
 }  // namespace fontcreator

@@ -134,17 +134,16 @@ void TComponent::NotifyRemoval() {
 
 void TComponent::Publish(TProps<TComponent>& p) {
   p.Str("Name", &TComponent::Name, &TComponent::SetName);
-  p.Int("Tag", [](TComponent& c) { return c.Tag; }, [](TComponent& c, int64_t v) { c.Tag = static_cast<intptr_t>(v); });
+  p.Int(
+      "Tag", [](TComponent& c) { return c.Tag; }, [](TComponent& c, int64_t v) { c.Tag = static_cast<intptr_t>(v); });
 }
 
 void TComponent::SetName(const std::string& name) {
   if (name == name_) return;
-  if (!name.empty() && !IsValidIdent(name))
-    throw EComponentError("\"" + name + "\" is not a valid component name");
+  if (!name.empty() && !IsValidIdent(name)) throw EComponentError("\"" + name + "\" is not a valid component name");
   if (!name.empty() && owner_ != nullptr) {
     TComponent* other = owner_->FindComponent(name);
-    if (other != nullptr && other != this)
-      throw EComponentError("A component named " + name + " already exists");
+    if (other != nullptr && other != this) throw EComponentError("A component named " + name + " already exists");
   }
   name_ = name;
 }

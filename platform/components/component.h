@@ -42,13 +42,14 @@ namespace platform {
 class TObject;
 class TPersistent;
 class TComponent;
-template <class T> class TProps;
+template <class T>
+class TProps;
 
 // Sender-only notification, the most common event type.
 using TNotifyEvent = std::function<void(TObject* sender)>;
 
 enum class PropKind {
-  Integer,    // any integral value
+  Integer,  // any integral value
   Bool,
   Enum,       // ordinal with names
   Set,        // bit mask, bit i = names[i]
@@ -65,7 +66,7 @@ struct TClassInfo;
 struct TPropInfo {
   std::string Name;
   PropKind Kind = PropKind::Integer;
-  std::vector<std::string> Names;          // Enum and Set member names, by ordinal
+  std::vector<std::string> Names;           // Enum and Set member names, by ordinal
   const TClassInfo* ObjectClass = nullptr;  // Object and Component: the declared class
 
   std::function<int64_t(TObject&)> GetInt;
@@ -103,7 +104,10 @@ private:
 // own classes that way, so that a program's class of the same name always wins).
 void RegisterClassInfo(const TClassInfo& info, bool replace = true);
 const TClassInfo* FindClass(std::string_view name);  // case-insensitive
-template <class T> void RegisterClass(bool replace = true) { RegisterClassInfo(T::StaticClass(), replace); }
+template <class T>
+void RegisterClass(bool replace = true) {
+  RegisterClassInfo(T::StaticClass(), replace);
+}
 
 class EComponentError : public std::runtime_error {
 public:
@@ -111,19 +115,20 @@ public:
 };
 
 namespace detail {
-template <class T> const TClassInfo& BuildClassInfo(const char* name);
+template <class T>
+const TClassInfo& BuildClassInfo(const char* name);
 }
 
 // Declares the class information of a class derived from TObject (first thing in the body).
-#define QW_CLASS(Self, Base)                                                              \
-public:                                                                                   \
-  using Inherited = Base;                                                                 \
-  static const ::platform::TClassInfo& StaticClass() {                                    \
+#define QW_CLASS(Self, Base)                                                                     \
+public:                                                                                          \
+  using Inherited = Base;                                                                        \
+  static const ::platform::TClassInfo& StaticClass() {                                           \
     static const ::platform::TClassInfo& info = ::platform::detail::BuildClassInfo<Self>(#Self); \
-    return info;                                                                          \
-  }                                                                                       \
-  const ::platform::TClassInfo& ClassInfo() const override { return StaticClass(); }    \
-                                                                                          \
+    return info;                                                                                 \
+  }                                                                                              \
+  const ::platform::TClassInfo& ClassInfo() const override { return StaticClass(); }             \
+                                                                                                 \
 private:
 
 // The root class.
@@ -237,7 +242,8 @@ private:
 struct TFree {
   void operator()(TComponent* c) const { TComponent::Free(c); }
 };
-template <class T> using TOwned = std::unique_ptr<T, TFree>;
+template <class T>
+using TOwned = std::unique_ptr<T, TFree>;
 
 // True for names made of letters, digits and '_' that do not start with a digit.
 bool IsValidIdent(std::string_view name);
@@ -247,17 +253,19 @@ bool SameName(std::string_view a, std::string_view b);
 // ---------------------------------------------------------------------------------------
 // Declaring published properties.
 
-template <class T> class TProps {
+template <class T>
+class TProps {
 public:
   explicit TProps(TClassInfo& info) : info_(info) {}
 
-  template <class G, class S = std::nullptr_t> void Int(const char* name, G get, S set = nullptr) {
+  template <class G, class S = std::nullptr_t>
+  void Int(const char* name, G get, S set = nullptr) {
     TPropInfo& p = Add(name, PropKind::Integer);
     p.GetInt = [get](TObject& o) -> int64_t { return static_cast<int64_t>(std::invoke(get, Self(o))); };
-    if constexpr (!std::is_null_pointer_v<S>)
-      p.SetInt = [set](TObject& o, int64_t v) { InvokeSet(set, Self(o), v); };
+    if constexpr (!std::is_null_pointer_v<S>) p.SetInt = [set](TObject& o, int64_t v) { InvokeSet(set, Self(o), v); };
   }
-  template <class G, class S = std::nullptr_t> void Bool(const char* name, G get, S set = nullptr) {
+  template <class G, class S = std::nullptr_t>
+  void Bool(const char* name, G get, S set = nullptr) {
     TPropInfo& p = Add(name, PropKind::Bool);
     p.GetInt = [get](TObject& o) -> int64_t { return std::invoke(get, Self(o)) ? 1 : 0; };
     if constexpr (!std::is_null_pointer_v<S>)
@@ -270,8 +278,7 @@ public:
     TPropInfo& p = Add(name, PropKind::Enum);
     p.Names = std::move(names);
     p.GetInt = [get](TObject& o) -> int64_t { return static_cast<int64_t>(std::invoke(get, Self(o))); };
-    if constexpr (!std::is_null_pointer_v<S>)
-      p.SetInt = [set](TObject& o, int64_t v) { InvokeSet(set, Self(o), v); };
+    if constexpr (!std::is_null_pointer_v<S>) p.SetInt = [set](TObject& o, int64_t v) { InvokeSet(set, Self(o), v); };
   }
   // A set as a bit mask: bit i stands for names[i].
   template <class G, class S = std::nullptr_t>
@@ -279,17 +286,18 @@ public:
     TPropInfo& p = Add(name, PropKind::Set);
     p.Names = std::move(names);
     p.GetInt = [get](TObject& o) -> int64_t { return static_cast<int64_t>(std::invoke(get, Self(o))); };
-    if constexpr (!std::is_null_pointer_v<S>)
-      p.SetInt = [set](TObject& o, int64_t v) { InvokeSet(set, Self(o), v); };
+    if constexpr (!std::is_null_pointer_v<S>) p.SetInt = [set](TObject& o, int64_t v) { InvokeSet(set, Self(o), v); };
   }
-  template <class G, class S = std::nullptr_t> void Str(const char* name, G get, S set = nullptr) {
+  template <class G, class S = std::nullptr_t>
+  void Str(const char* name, G get, S set = nullptr) {
     TPropInfo& p = Add(name, PropKind::String);
     p.GetStr = [get](TObject& o) -> std::string { return std::string(std::invoke(get, Self(o))); };
     if constexpr (!std::is_null_pointer_v<S>)
       p.SetStr = [set](TObject& o, const std::string& v) { std::invoke(set, Self(o), v); };
   }
   // A nested object (O derived from TPersistent). The setter, when given, copies the value.
-  template <class O, class G, class S = std::nullptr_t> void Obj(const char* name, G get, S set = nullptr) {
+  template <class O, class G, class S = std::nullptr_t>
+  void Obj(const char* name, G get, S set = nullptr) {
     TPropInfo& p = Add(name, PropKind::Object);
     p.ObjectClass = &O::StaticClass();
     p.GetObj = [get](TObject& o) -> TObject* { return static_cast<O*>(std::invoke(get, Self(o))); };
@@ -297,14 +305,16 @@ public:
       p.SetObj = [set](TObject& o, TObject* v) { std::invoke(set, Self(o), dynamic_cast<O*>(v)); };
   }
   // A reference to a component (C derived from TComponent), resolved by name.
-  template <class C, class G, class S> void Ref(const char* name, G get, S set) {
+  template <class C, class G, class S>
+  void Ref(const char* name, G get, S set) {
     TPropInfo& p = Add(name, PropKind::Component);
     p.ObjectClass = &C::StaticClass();
     p.GetObj = [get](TObject& o) -> TObject* { return static_cast<C*>(std::invoke(get, Self(o))); };
     p.SetObj = [set](TObject& o, TObject* v) { std::invoke(set, Self(o), dynamic_cast<C*>(v)); };
   }
   // An event: a std::function data member of T.
-  template <class E, class Base> void Event(const char* name, E Base::*member) {
+  template <class E, class Base>
+  void Event(const char* name, E Base::*member) {
     TPropInfo& p = Add(name, PropKind::Event);
     p.SetEvent = [member](TObject& o, const std::any& v) {
       if (!v.has_value()) {
@@ -319,7 +329,8 @@ public:
     p.EventAssigned = [member](TObject& o) { return static_cast<bool>(Self(o).*member); };
   }
   // Bytes stored with the component (not a published property of the translation walk).
-  template <class G, class S> void Binary(const char* name, G get, S set) {
+  template <class G, class S>
+  void Binary(const char* name, G get, S set) {
     TPropInfo& p = Add(name, PropKind::Binary);
     p.GetStr = [get](TObject& o) -> std::string { return std::invoke(get, Self(o)); };
     p.SetStr = [set](TObject& o, const std::string& v) { std::invoke(set, Self(o), v); };
@@ -328,9 +339,16 @@ public:
 private:
   static T& Self(TObject& o) { return static_cast<T&>(o); }
   // The parameter type of a setter member function; void for anything else.
-  template <class S> struct SetterArg { using type = void; };
-  template <class R, class C, class A> struct SetterArg<R (C::*)(A)> { using type = std::remove_cvref_t<A>; };
-  template <class S> static void InvokeSet(S set, T& t, int64_t v) {
+  template <class S>
+  struct SetterArg {
+    using type = void;
+  };
+  template <class R, class C, class A>
+  struct SetterArg<R (C::*)(A)> {
+    using type = std::remove_cvref_t<A>;
+  };
+  template <class S>
+  static void InvokeSet(S set, T& t, int64_t v) {
     using Arg = typename SetterArg<S>::type;
     if constexpr (std::is_invocable_v<S, T&, int>) {
       std::invoke(set, t, static_cast<int>(v));
@@ -352,14 +370,14 @@ private:
 namespace detail {
 template <class T>
 concept HasOwnPublish = requires(TProps<T>& p) {
-  { T::Publish(p) };
+  {T::Publish(p)};
 };
-template <class T> const TClassInfo& BuildClassInfo(const char* name) {
+template <class T>
+const TClassInfo& BuildClassInfo(const char* name) {
   static TClassInfo info;
   info.Name = name;
   info.Parent = &T::Inherited::StaticClass();
-  if constexpr (std::is_base_of_v<TComponent, T> && !std::is_abstract_v<T> &&
-                std::is_constructible_v<T, TComponent*>) {
+  if constexpr (std::is_base_of_v<TComponent, T> && !std::is_abstract_v<T> && std::is_constructible_v<T, TComponent*>) {
     info.Create = [](TComponent* owner) -> TComponent* { return new T(owner); };
   }
   if constexpr (HasOwnPublish<T>) {

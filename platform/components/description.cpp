@@ -1,8 +1,8 @@
 #include "platform/components/description.h"
 
-#include "platform/system/codepage.h"
 #include "platform/components/graphics.h"
 #include "platform/components/strings.h"
+#include "platform/system/codepage.h"
 
 #include <cctype>
 
@@ -294,10 +294,8 @@ private:
         v.Text = tok_.Text;
         TakeLast(v);
         return v;
-      case Token::Symbol:
-        break;
-      case Token::End:
-        Fail("Value expected");
+      case Token::Symbol: break;
+      case Token::End: Fail("Value expected");
     }
     if (IsSymbol('(')) ParseListItems(v);
     else if (IsSymbol('[')) ParseSetMembers(v);
@@ -424,8 +422,7 @@ TObject& Walk(TObject& start, const std::vector<std::string>& parts, int line, c
   TObject* obj = &start;
   for (size_t i = 0; i + 1 < parts.size(); ++i) {
     const TPropInfo* p = obj->ClassInfo().FindProperty(parts[i]);
-    if (p == nullptr || p->Kind != PropKind::Object)
-      throw EReadError(line, "Property " + path + " does not exist");
+    if (p == nullptr || p->Kind != PropKind::Object) throw EReadError(line, "Property " + path + " does not exist");
     if (auto* pers = dynamic_cast<TPersistent*>(obj)) pers->MarkStored(p->Name);
     TObject* next = p->GetObj(*obj);
     if (next == nullptr) throw EReadError(line, "Property " + path + " does not exist");

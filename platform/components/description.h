@@ -60,11 +60,11 @@ struct TDescValue {
   enum Kind { Integer, Ident, String, List, Set, Binary, Collection };
   Kind Type = Integer;
   int64_t Number = 0;
-  std::string Text;                               // Ident, String, Binary (bytes)
-  std::vector<TDescValue> Items;                  // List
-  std::vector<std::string> Names;                 // Set
-  std::vector<std::vector<TDescProp>> Elements;   // Collection: each item's properties
-  size_t Begin = 0, End = 0;                      // where the value stands in the text
+  std::string Text;                              // Ident, String, Binary (bytes)
+  std::vector<TDescValue> Items;                 // List
+  std::vector<std::string> Names;                // Set
+  std::vector<std::vector<TDescProp>> Elements;  // Collection: each item's properties
+  size_t Begin = 0, End = 0;                     // where the value stands in the text
 };
 
 struct TDescProp {
@@ -92,7 +92,8 @@ std::string FormatBinaryValue(std::string_view bytes, const std::string& indent)
 // fields that point at its components.
 class TBinder {
 public:
-  template <class C, class... A> void Handler(const std::string& name, C* self, void (C::*method)(A...)) {
+  template <class C, class... A>
+  void Handler(const std::string& name, C* self, void (C::*method)(A...)) {
     handlers_[Key(name)] = std::function<void(A...)>([self, method](A... a) { (self->*method)(a...); });
   }
   // Any std::function value (tests, tools).
@@ -100,7 +101,8 @@ public:
   const std::any* FindHandler(std::string_view name) const;
 
   // `field` is set to the component of that name once every component exists.
-  template <class T> void Field(const std::string& name, T*& field) {
+  template <class T>
+  void Field(const std::string& name, T*& field) {
     fields_.push_back({name, [&field](TComponent* c) {
                          field = dynamic_cast<T*>(c);
                          return field != nullptr;
@@ -128,11 +130,8 @@ struct TReadOptions {
 
 // Reads a description into `root` (see the order above). The root's own class name in the
 // text is not checked against the object. Throws EReadError.
-void ReadDescription(TComponent& root, std::string_view text, const TBinder* binder,
-                     const TReadOptions& options = {});
+void ReadDescription(TComponent& root, std::string_view text, const TBinder* binder, const TReadOptions& options = {});
 // The same with a parsed tree.
-void ReadDescription(TComponent& root, const TDescNode& tree, const TBinder* binder,
-                     const TReadOptions& options = {});
-
+void ReadDescription(TComponent& root, const TDescNode& tree, const TBinder* binder, const TReadOptions& options = {});
 
 }  // namespace platform

@@ -44,8 +44,7 @@ TStrings::TStrings(std::initializer_list<std::string> lines) {
 }
 
 void TStrings::Check(int index) const {
-  if (index < 0 || index >= Count())
-    throw EComponentError("List index out of bounds (" + std::to_string(index) + ")");
+  if (index < 0 || index >= Count()) throw EComponentError("List index out of bounds (" + std::to_string(index) + ")");
 }
 
 const std::string& TStrings::operator[](int index) const {

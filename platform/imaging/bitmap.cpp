@@ -18,8 +18,7 @@ int BitsPerPixel(PixelFormat format) {
 }
 
 bool IsPaletteFormat(PixelFormat format) {
-  return format == PixelFormat::pf1bit || format == PixelFormat::pf4bit ||
-         format == PixelFormat::pf8bit;
+  return format == PixelFormat::pf1bit || format == PixelFormat::pf4bit || format == PixelFormat::pf8bit;
 }
 
 Palette Bitmap::DefaultPalette(PixelFormat format) {
@@ -43,8 +42,7 @@ Bitmap::Bitmap(int width, int height, PixelFormat format) : format_(format) {
   height_ = height;
   const std::uint64_t rowBits = static_cast<std::uint64_t>(width) * BitsPerPixel(format);
   stride_ = static_cast<std::size_t>((rowBits + 31) / 32 * 4);
-  if (height > 0 && stride_ > std::numeric_limits<std::size_t>::max() / 2 / height)
-    throw std::bad_alloc();
+  if (height > 0 && stride_ > std::numeric_limits<std::size_t>::max() / 2 / height) throw std::bad_alloc();
   data_.resize(stride_ * static_cast<std::size_t>(height));
   if (IsPaletteFormat(format)) palette_ = DefaultPalette(format);
 }
@@ -134,9 +132,7 @@ void Bitmap::Fill(Rgb c) {
   }
 }
 
-Bitmap Bitmap::Converted(PixelFormat format) const {
-  return Converted(format, DefaultPalette(format));
-}
+Bitmap Bitmap::Converted(PixelFormat format) const { return Converted(format, DefaultPalette(format)); }
 
 Bitmap Bitmap::Converted(PixelFormat format, const Palette& palette) const {
   Bitmap out(width_, height_, format);

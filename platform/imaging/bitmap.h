@@ -77,9 +77,7 @@ public:
   std::size_t Stride() const { return stride_; }
 
   std::uint8_t* ScanLine(int y) { return data_.data() + static_cast<std::size_t>(y) * stride_; }
-  const std::uint8_t* ScanLine(int y) const {
-    return data_.data() + static_cast<std::size_t>(y) * stride_;
-  }
+  const std::uint8_t* ScanLine(int y) const { return data_.data() + static_cast<std::size_t>(y) * stride_; }
 
   const Palette& GetPalette() const { return palette_; }
   // Replaces the palette of a palette bitmap (the pixels keep their indices); at most

@@ -25,11 +25,10 @@ int Palette::NearestIndex(std::uint8_t red, std::uint8_t green, std::uint8_t blu
 
 Palette Palette::System20() {
   static const PaletteEntry kColors[20] = {
-      {0, 0, 0, 0},       {128, 0, 0, 0},     {0, 128, 0, 0},     {128, 128, 0, 0},
-      {0, 0, 128, 0},     {128, 0, 128, 0},   {0, 128, 128, 0},   {192, 192, 192, 0},
-      {192, 220, 192, 0}, {166, 202, 240, 0}, {255, 251, 240, 0}, {160, 160, 164, 0},
-      {128, 128, 128, 0}, {255, 0, 0, 0},     {0, 255, 0, 0},     {255, 255, 0, 0},
-      {0, 0, 255, 0},     {255, 0, 255, 0},   {0, 255, 255, 0},   {255, 255, 255, 0},
+      {0, 0, 0, 0},       {128, 0, 0, 0},     {0, 128, 0, 0},     {128, 128, 0, 0},   {0, 0, 128, 0},
+      {128, 0, 128, 0},   {0, 128, 128, 0},   {192, 192, 192, 0}, {192, 220, 192, 0}, {166, 202, 240, 0},
+      {255, 251, 240, 0}, {160, 160, 164, 0}, {128, 128, 128, 0}, {255, 0, 0, 0},     {0, 255, 0, 0},
+      {255, 255, 0, 0},   {0, 0, 255, 0},     {255, 0, 255, 0},   {0, 255, 255, 0},   {255, 255, 255, 0},
   };
   return Palette(std::vector<PaletteEntry>(std::begin(kColors), std::end(kColors)));
 }
@@ -53,9 +52,7 @@ Palette Palette::Halftone256() {
   return Palette(std::move(e));
 }
 
-Palette Palette::Monochrome() {
-  return Palette({{0, 0, 0, 0}, {255, 255, 255, 0}});
-}
+Palette Palette::Monochrome() { return Palette({{0, 0, 0, 0}, {255, 255, 255, 0}}); }
 
 NearestColorIndex::NearestColorIndex(const std::vector<PaletteEntry>& entries)
     : cells_(4096), cache_(std::size_t{1} << kCacheBits, 0), cachedIndex_(std::size_t{1} << kCacheBits, 0) {

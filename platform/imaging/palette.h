@@ -77,7 +77,7 @@ private:
   struct CellList {
     std::uint32_t Start = 0, Count = 0;  // Count 0: not built yet
   };
-  std::vector<CellList> cells_;  // 4096 cells
+  std::vector<CellList> cells_;           // 4096 cells
   std::vector<std::uint8_t> candidates_;  // the lists of the cells built so far
   static constexpr int kCacheBits = 16;
   std::vector<std::uint32_t> cache_;  // colour | 1 << 24 when filled

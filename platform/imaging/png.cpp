@@ -46,14 +46,13 @@ bool WritePng(WriteState* st, const Bitmap& bitmap, const std::vector<png_color>
   png_set_write_fn(png, st, WriteData, FlushData);
   png_set_compression_level(png, Z_BEST_COMPRESSION);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(bitmap.Width()),
-               static_cast<png_uint_32>(bitmap.Height()), bitmap.Bits(), PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(bitmap.Width()), static_cast<png_uint_32>(bitmap.Height()),
+               bitmap.Bits(), PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+               PNG_FILTER_TYPE_BASE);
   png_set_PLTE(png, info, plte.data(), static_cast<int>(plte.size()));
   png_write_info(png, info);
   // Our rows already hold the packed indices in PNG's bit order.
-  for (int y = 0; y < bitmap.Height(); ++y)
-    png_write_row(png, const_cast<png_bytep>(bitmap.ScanLine(y)));
+  for (int y = 0; y < bitmap.Height(); ++y) png_write_row(png, const_cast<png_bytep>(bitmap.ScanLine(y)));
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;
@@ -71,8 +70,7 @@ std::string EncodePalettePng(const Bitmap& bitmap) {
   // Every index used must have an entry: missing ones are black.
   std::size_t used = 1;
   for (int y = 0; y < bitmap.Height(); ++y)
-    for (int x = 0; x < bitmap.Width(); ++x)
-      used = std::max(used, static_cast<std::size_t>(bitmap.GetIndex(x, y)) + 1);
+    for (int x = 0; x < bitmap.Width(); ++x) used = std::max(used, static_cast<std::size_t>(bitmap.GetIndex(x, y)) + 1);
   if (plte.size() < used) plte.resize(used, png_color{0, 0, 0});
   std::string out;
   WriteState st{&out, nullptr};

@@ -140,8 +140,7 @@ std::vector<std::string> ScreenFontFamilies() {
         std::string utf8(reinterpret_cast<const char*>(family));
         std::string ansi = FromUtf8(utf8, AnsiCodePage(), '\0');
         // Names the code page cannot spell could never be asked for again.
-        if (!ansi.empty() && ansi.find('\0') == std::string::npos && ToUtf8(ansi) == utf8)
-          names.insert(ansi);
+        if (!ansi.empty() && ansi.find('\0') == std::string::npos && ToUtf8(ansi) == utf8) names.insert(ansi);
       }
     }
     FcFontSetDestroy(fonts);
@@ -205,8 +204,8 @@ public:
   int PixelSize() const override { return pixelSize_; }
   int Ascent() const override { return ascent_; }
 
-  void DrawChar(Bitmap& surface, int x, int y, unsigned char code, ColorRef textColor,
-                bool opaqueBackground, ColorRef backColor) override;
+  void DrawChar(Bitmap& surface, int x, int y, unsigned char code, ColorRef textColor, bool opaqueBackground,
+                ColorRef backColor) override;
 
 private:
   RenderMode MeasureMode() const {
@@ -622,9 +621,7 @@ void RenderPixels(Glyph& g, FT_GlyphSlot slot, RenderMode mode) {
   for (int r = 0; r < g.Rows; ++r) {
     const unsigned char* src = bm.buffer + static_cast<std::ptrdiff_t>(r) * bm.pitch;
     for (int c = 0; c < g.Width; ++c) {
-      std::uint8_t v = bm.pixel_mode == FT_PIXEL_MODE_MONO
-                           ? ((src[c >> 3] >> (7 - (c & 7))) & 1 ? 255 : 0)
-                           : src[c];
+      std::uint8_t v = bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((src[c >> 3] >> (7 - (c & 7))) & 1 ? 255 : 0) : src[c];
       g.Coverage[static_cast<std::size_t>(r) * g.Width + c] = v;
     }
   }
@@ -670,7 +667,8 @@ std::uint8_t Blend(std::uint8_t dst, std::uint8_t src, int a) {
 void FreeTypeFont::DrawChar(Bitmap& surface, int x, int y, unsigned char code, ColorRef textColor,
                             bool opaqueBackground, ColorRef backColor) {
   const bool mono = surface.Format() == PixelFormat::pf1bit;
-  if (!mono && surface.Format() != PixelFormat::pf32bit) throw EBitmapError("DrawChar: 1-bit or 32-bit bitmap expected");
+  if (!mono && surface.Format() != PixelFormat::pf32bit)
+    throw EBitmapError("DrawChar: 1-bit or 32-bit bitmap expected");
   RenderMode mode = mono ? RenderMode::Mono : MeasureMode();
   const Glyph& g = Render(code, mode);
   const Rgb ink = RgbOf(textColor);

@@ -18,8 +18,7 @@ namespace platform {
 // Colour value of the platform: red in the low byte, blue in bits 16..23.
 using ColorRef = std::uint32_t;
 inline Rgb RgbOf(ColorRef c) {
-  return Rgb{static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(c >> 8),
-             static_cast<std::uint8_t>(c >> 16)};
+  return Rgb{static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(c >> 8), static_cast<std::uint8_t>(c >> 16)};
 }
 
 // Output qualities of logical fonts.
@@ -78,7 +77,8 @@ struct ABC {
   int AbcC = 0;  // right bearing
 };
 
-// A logical font; each one may be used by one thread at a time. Coordinates: (x, y) is the top-left corner of the character cell.
+// A logical font; each one may be used by one thread at a time. Coordinates: (x, y) is the top-left corner of the
+// character cell.
 class TextFont {
 public:
   virtual ~TextFont() = default;

@@ -116,17 +116,11 @@ const CodePage& CodePage::Get(int number) {
 
 int CodePageForLanguage(std::string_view lang) {
   static const std::unordered_map<std::string_view, int> table = {
-      {"ru", 1251}, {"uk", 1251}, {"bg", 1251}, {"be", 1251}, {"sr", 1251}, {"mk", 1251},
-      {"kk", 1251}, {"ky", 1251}, {"tt", 1251}, {"mn", 1251}, {"ba", 1251}, {"tg", 1251},
-      {"pl", 1250}, {"cs", 1250}, {"sk", 1250}, {"hu", 1250}, {"sl", 1250}, {"hr", 1250},
-      {"ro", 1250}, {"sq", 1250}, {"bs", 1250},
-      {"el", 1253},
-      {"tr", 1254}, {"az", 1254}, {"uz", 1254},
-      {"he", 1255}, {"yi", 1255},
-      {"ar", 1256}, {"fa", 1256}, {"ur", 1256},
-      {"et", 1257}, {"lv", 1257}, {"lt", 1257},
-      {"vi", 1258},
-      {"th", 874},
+      {"ru", 1251}, {"uk", 1251}, {"bg", 1251}, {"be", 1251}, {"sr", 1251}, {"mk", 1251}, {"kk", 1251},
+      {"ky", 1251}, {"tt", 1251}, {"mn", 1251}, {"ba", 1251}, {"tg", 1251}, {"pl", 1250}, {"cs", 1250},
+      {"sk", 1250}, {"hu", 1250}, {"sl", 1250}, {"hr", 1250}, {"ro", 1250}, {"sq", 1250}, {"bs", 1250},
+      {"el", 1253}, {"tr", 1254}, {"az", 1254}, {"uz", 1254}, {"he", 1255}, {"yi", 1255}, {"ar", 1256},
+      {"fa", 1256}, {"ur", 1256}, {"et", 1257}, {"lv", 1257}, {"lt", 1257}, {"vi", 1258}, {"th", 874},
   };
   auto it = table.find(lang);
   return it == table.end() ? 1252 : it->second;
@@ -273,8 +267,7 @@ std::string FromUtf16(std::u16string_view text, int cp, char fallback) {
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
     char32_t c = text[i];
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] < 0xE000) {
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
       c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
       ++i;
     }
@@ -351,8 +344,7 @@ bool SameText(std::string_view a, std::string_view b, int cp) {
   if (a.size() != b.size()) return false;
   const CodePage& page = CodePage::Get(cp);
   for (size_t i = 0; i < a.size(); ++i)
-    if (page.Upper(static_cast<unsigned char>(a[i])) != page.Upper(static_cast<unsigned char>(b[i])))
-      return false;
+    if (page.Upper(static_cast<unsigned char>(a[i])) != page.Upper(static_cast<unsigned char>(b[i]))) return false;
   return true;
 }
 

@@ -1,7 +1,7 @@
 #include "platform/system/exedir.h"
 
-#include <mutex>
 #include <unistd.h>
+#include <mutex>
 #include <vector>
 
 namespace platform {

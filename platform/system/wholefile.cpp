@@ -109,7 +109,7 @@ std::string ReadWholeFile(const std::string& path, std::size_t limit) {
   // Non-blocking, so that opening a FIFO does not wait for a writer.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) ReadFailed(path, errno);
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) != 0) {
     const int error = errno;
     ::close(fd);
@@ -141,7 +141,7 @@ std::string ReadWholeFile(const std::string& path, std::size_t limit) {
 TPendingFile::TPendingFile(const std::string& path, std::string_view data) : path_(path) {
   target_ = FollowLinks(path);
   mode_t mode = NewFileMode();
-  struct stat st{};
+  struct stat st {};
   if (::stat(target_.c_str(), &st) == 0) {
     // Only a regular file is replaced (a folder or a device keeps its place).
     if (S_ISDIR(st.st_mode)) WriteFailed(path, EISDIR);

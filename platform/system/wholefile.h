@@ -42,8 +42,7 @@ public:
 // The bytes of a regular file, at most `limit` of them. Anything else (a missing file, a
 // folder, a FIFO, a device) raises EFileError "Cannot open file "<path>". <reason>" at once,
 // without waiting on the file.
-std::string ReadWholeFile(const std::string& path,
-                          std::size_t limit = std::numeric_limits<std::size_t>::max());
+std::string ReadWholeFile(const std::string& path, std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 // A file written beside its target and put in place by Commit. Until then the target is
 // untouched; a file never committed is removed when the object goes.

@@ -24,10 +24,11 @@ namespace {
 
 // The window descriptions name Windows fonts; these are the nearest of a Linux desktop.
 void AddFontSubstitutions() {
-  const char* sans[] = {"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Arial", "Verdana", "MS Shell Dlg",
-                        "MS Shell Dlg 2"};
+  const char* sans[] = {"MS Sans Serif", "Microsoft Sans Serif", "Tahoma",        "Arial",
+                        "Verdana",       "MS Shell Dlg",         "MS Shell Dlg 2"};
   for (const char* f : sans)
-    QFont::insertSubstitutions(QString::fromLatin1(f), {"Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans", "Sans Serif"});
+    QFont::insertSubstitutions(QString::fromLatin1(f),
+                               {"Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans", "Sans Serif"});
   QFont::insertSubstitutions("Courier New", {"Liberation Mono", "Nimbus Mono PS", "DejaVu Sans Mono", "Monospace"});
   QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "Nimbus Roman", "DejaVu Serif", "Serif"});
 }

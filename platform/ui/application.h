@@ -109,7 +109,8 @@ void EnsureQtApplication();
 
 // Runs an event handler on behalf of the event loop: no exception leaves it
 // (TApplication::HandleException shows it).
-template <class F> void DispatchEvent(F&& handler) noexcept {
+template <class F>
+void DispatchEvent(F&& handler) noexcept {
   try {
     handler();
   } catch (const std::exception& e) {

@@ -13,9 +13,15 @@ public:
   explicit TBevel(TComponent* owner);
   static void Publish(TProps<TBevel>& p);
   TBevelShape Shape() const { return shape_; }
-  void SetShape(TBevelShape s) { shape_ = s; Invalidate(); }
+  void SetShape(TBevelShape s) {
+    shape_ = s;
+    Invalidate();
+  }
   TBevelStyle Style() const { return style_; }
-  void SetStyle(TBevelStyle s) { style_ = s; Invalidate(); }
+  void SetStyle(TBevelStyle s) {
+    style_ = s;
+    Invalidate();
+  }
 
 protected:
   void Paint(QPainter& painter) override;

@@ -18,15 +18,15 @@ TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner) {
   QObject::connect(b, &QCheckBox::clicked, [this, b] {
     DispatchEvent([this, b] {
       Qt::CheckState s = b->checkState();
-      SetState(s == Qt::Checked ? TCheckBoxState::cbChecked
-                                : s == Qt::PartiallyChecked ? TCheckBoxState::cbGrayed : TCheckBoxState::cbUnchecked);
+      SetState(s == Qt::Checked            ? TCheckBoxState::cbChecked
+               : s == Qt::PartiallyChecked ? TCheckBoxState::cbGrayed
+                                           : TCheckBoxState::cbUnchecked);
     });
   });
 }
 
 void TCheckBox::Publish(TProps<TCheckBox>& p) {
-  p.Enum("Alignment", {"taLeftJustify", "taRightJustify", "taCenter"},
-         &TCheckBox::Alignment, &TCheckBox::SetAlignment);
+  p.Enum("Alignment", {"taLeftJustify", "taRightJustify", "taCenter"}, &TCheckBox::Alignment, &TCheckBox::SetAlignment);
   p.Bool("AllowGrayed", &TCheckBox::AllowGrayed, &TCheckBox::SetAllowGrayed);
   p.Str("Caption", &TCheckBox::Caption, &TCheckBox::SetCaption);
   p.Bool("Checked", &TCheckBox::Checked, &TCheckBox::SetChecked);
@@ -56,7 +56,7 @@ void TCheckBox::SetAlignment(TAlignment a) {
 void TCheckBox::SyncWidget() {
   auto* b = static_cast<QCheckBox*>(Widget());
   QSignalBlocker block(b);
-  b->setCheckState(state_ == TCheckBoxState::cbChecked   ? Qt::Checked
+  b->setCheckState(state_ == TCheckBoxState::cbChecked  ? Qt::Checked
                    : state_ == TCheckBoxState::cbGrayed ? Qt::PartiallyChecked
                                                         : Qt::Unchecked);
 }

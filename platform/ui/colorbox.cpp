@@ -21,21 +21,32 @@ struct ColorEntry {
   const char* Name;
   TColor Color;
 };
-const ColorEntry kStandard[] = {{"Black", clBlack}, {"Maroon", clMaroon}, {"Green", clGreen},   {"Olive", clOlive},
-                                {"Navy", clNavy},   {"Purple", clPurple}, {"Teal", clTeal},     {"Gray", clGray},
-                                {"Silver", clSilver}, {"Red", clRed},     {"Lime", clLime},     {"Yellow", clYellow},
-                                {"Blue", clBlue},   {"Fuchsia", clFuchsia}, {"Aqua", clAqua}, {"White", clWhite}};
-const ColorEntry kExtended[] = {{"Money Green", 0xC0DCC0}, {"Sky Blue", 0xF0CAA6}, {"Cream", 0xF0FBFF},
-                                {"Medium Gray", 0xA4A0A0}};
-const ColorEntry kSystem[] = {{"Scroll Bar", clScrollBar}, {"Background", clBackground},
-                              {"Active Caption", clActiveCaption}, {"Menu", clMenu}, {"Window", clWindow},
-                              {"Window Frame", clWindowFrame}, {"Menu Text", clMenuText},
-                              {"Window Text", clWindowText}, {"Caption Text", clCaptionText},
-                              {"Highlight", clHighlight}, {"Highlight Text", clHighlightText},
-                              {"Button Face", clBtnFace}, {"Button Shadow", clBtnShadow},
-                              {"Gray Text", clGrayText}, {"Button Text", clBtnText},
-                              {"Button Highlight", clBtnHighlight}, {"3D Dark Shadow", cl3DDkShadow},
-                              {"3D Light", cl3DLight}, {"Info Text", clInfoText}, {"Info Background", clInfoBk}};
+const ColorEntry kStandard[] = {{"Black", clBlack},   {"Maroon", clMaroon},   {"Green", clGreen}, {"Olive", clOlive},
+                                {"Navy", clNavy},     {"Purple", clPurple},   {"Teal", clTeal},   {"Gray", clGray},
+                                {"Silver", clSilver}, {"Red", clRed},         {"Lime", clLime},   {"Yellow", clYellow},
+                                {"Blue", clBlue},     {"Fuchsia", clFuchsia}, {"Aqua", clAqua},   {"White", clWhite}};
+const ColorEntry kExtended[] = {
+    {"Money Green", 0xC0DCC0}, {"Sky Blue", 0xF0CAA6}, {"Cream", 0xF0FBFF}, {"Medium Gray", 0xA4A0A0}};
+const ColorEntry kSystem[] = {{"Scroll Bar", clScrollBar},
+                              {"Background", clBackground},
+                              {"Active Caption", clActiveCaption},
+                              {"Menu", clMenu},
+                              {"Window", clWindow},
+                              {"Window Frame", clWindowFrame},
+                              {"Menu Text", clMenuText},
+                              {"Window Text", clWindowText},
+                              {"Caption Text", clCaptionText},
+                              {"Highlight", clHighlight},
+                              {"Highlight Text", clHighlightText},
+                              {"Button Face", clBtnFace},
+                              {"Button Shadow", clBtnShadow},
+                              {"Gray Text", clGrayText},
+                              {"Button Text", clBtnText},
+                              {"Button Highlight", clBtnHighlight},
+                              {"3D Dark Shadow", cl3DDkShadow},
+                              {"3D Light", cl3DLight},
+                              {"Info Text", clInfoText},
+                              {"Info Background", clInfoBk}};
 
 QIcon Swatch(TColor c) {
   QPixmap px(16, 12);
@@ -58,8 +69,9 @@ TColorBox::TColorBox(TComponent* owner) : TWinControl(owner) {
 
 void TColorBox::Publish(TProps<TColorBox>& p) {
   p.Int("Selected", &TColorBox::Selected, &TColorBox::SetSelected);
-  p.Set("Style", {"cbStandardColors", "cbExtendedColors", "cbSystemColors", "cbIncludeNone", "cbIncludeDefault",
-                  "cbCustomColor", "cbPrettyNames"},
+  p.Set("Style",
+        {"cbStandardColors", "cbExtendedColors", "cbSystemColors", "cbIncludeNone", "cbIncludeDefault", "cbCustomColor",
+         "cbPrettyNames"},
         &TColorBox::Style, &TColorBox::SetStyle);
   p.Event("OnChange", &TColorBox::OnChange);
 }
@@ -104,8 +116,8 @@ std::string TColorBox::ItemName(int index) const {
 
 void TColorBox::SetSelected(TColor c) {
   selected_ = c;
-  bool found = std::any_of(colors_.begin() + (hasCustom_ ? 1 : 0), colors_.end(),
-                           [&](const auto& e) { return e.second == c; });
+  bool found =
+      std::any_of(colors_.begin() + (hasCustom_ ? 1 : 0), colors_.end(), [&](const auto& e) { return e.second == c; });
   if (!found && hasCustom_) {
     colors_[0].second = c;
     static_cast<QComboBox*>(Widget())->setItemIcon(0, Swatch(c));

@@ -11,8 +11,13 @@
 namespace platform {
 
 enum : unsigned {
-  cbStandardColors = 1, cbExtendedColors = 2, cbSystemColors = 4, cbIncludeNone = 8, cbIncludeDefault = 16,
-  cbCustomColor = 32, cbPrettyNames = 64
+  cbStandardColors = 1,
+  cbExtendedColors = 2,
+  cbSystemColors = 4,
+  cbIncludeNone = 8,
+  cbIncludeDefault = 16,
+  cbCustomColor = 32,
+  cbPrettyNames = 64
 };
 
 // A drop-down list of colours.

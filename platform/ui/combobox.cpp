@@ -71,7 +71,8 @@ TComboBox::~TComboBox() { items_.RemoveListener(this); }
 void TComboBox::Publish(TProps<TComboBox>& p) {
   p.Int("DropDownCount", &TComboBox::DropDownCount, &TComboBox::SetDropDownCount);
   p.Int("ItemIndex", &TComboBox::ItemIndex, &TComboBox::SetItemIndex);
-  p.Obj<TStrings>("Items", [](TComboBox& c) { return c.Items(); }, &TComboBox::SetItems);
+  p.Obj<TStrings>(
+      "Items", [](TComboBox& c) { return c.Items(); }, &TComboBox::SetItems);
   p.Int("MaxLength", &TComboBox::MaxLength, &TComboBox::SetMaxLength);
   p.Bool("Sorted", &TComboBox::Sorted, &TComboBox::SetSorted);
   p.Enum("Style", {"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed", "csOwnerDrawVariable"},

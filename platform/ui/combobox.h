@@ -19,7 +19,9 @@ public:
   ~TComboBox() override;
   static void Publish(TProps<TComboBox>& p);
   TStrings* Items() { return &items_; }
-  void SetItems(TStrings* s) { if (s != nullptr) items_.Assign(*s); }
+  void SetItems(TStrings* s) {
+    if (s != nullptr) items_.Assign(*s);
+  }
   int ItemIndex() const { return itemIndex_; }
   void SetItemIndex(int i);
   // The edit's text; for drop-down lists the selected item.
@@ -51,7 +53,10 @@ private:
   void ItemChanged(int index) override;
   void ItemsReset() override;
   void SyncIndex();
-  bool IsList() const { return style_ == TComboBoxStyle::csDropDownList || style_ == TComboBoxStyle::csOwnerDrawFixed || style_ == TComboBoxStyle::csOwnerDrawVariable; }
+  bool IsList() const {
+    return style_ == TComboBoxStyle::csDropDownList || style_ == TComboBoxStyle::csOwnerDrawFixed ||
+           style_ == TComboBoxStyle::csOwnerDrawVariable;
+  }
   TStrings items_;
   int itemIndex_ = -1;
   TComboBoxStyle style_ = TComboBoxStyle::csDropDown;

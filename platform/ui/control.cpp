@@ -84,8 +84,8 @@ TControl::~TControl() {
 }
 
 void TControl::Publish(TProps<TControl>& p) {
-  p.Enum("Align", {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"},
-         &TControl::Align, &TControl::SetAlign);
+  p.Enum("Align", {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}, &TControl::Align,
+         &TControl::SetAlign);
   p.Int("Left", &TControl::Left, &TControl::SetLeft);
   p.Int("Top", &TControl::Top, &TControl::SetTop);
   p.Int("Width", &TControl::Width, &TControl::SetWidth);
@@ -93,7 +93,8 @@ void TControl::Publish(TProps<TControl>& p) {
   p.Int("Color", &TControl::Color, &TControl::SetColor);
   p.Int("Cursor", &TControl::Cursor, &TControl::SetCursor);
   p.Bool("Enabled", &TControl::Enabled, &TControl::SetEnabled);
-  p.Obj<TFont>("Font", [](TControl& c) { return c.Font(); }, &TControl::SetFont);
+  p.Obj<TFont>(
+      "Font", [](TControl& c) { return c.Font(); }, &TControl::SetFont);
   p.Int("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext);
   p.Str("Hint", &TControl::Hint, &TControl::SetHint);
   p.Bool("ParentColor", &TControl::ParentColor, &TControl::SetParentColor);
@@ -395,7 +396,8 @@ void TControl::ApplyColorToWidget() {
   QPalette pal = w->palette();
   if (ColorFillsBase()) {
     // An edit's field: a disabled one keeps the style's greyed background.
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) pal.setColor(g, QPalette::Base, ToQColor(color_));
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+      pal.setColor(g, QPalette::Base, ToQColor(color_));
   } else {
     pal.setColor(QPalette::Window, ToQColor(color_));
   }
@@ -481,12 +483,10 @@ bool TControl::WidgetEvent(QEvent* event) {
       MouseLeave();
       Application().MouseLeft(this);
       return false;
-    case QEvent::ToolTip:
-      return true;  // hints are ours
+    case QEvent::ToolTip: return true;  // hints are ours
     case QEvent::Resize: WidgetResized(); return false;
     case QEvent::Move: WidgetMoved(); return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -19,7 +19,9 @@
 //     void SetValue(int v) { if (v != value_) { value_ = v; Invalidate(); } }
 //   protected:
 //     void Paint(QPainter& painter) override;   // draw the client area
-//     void MouseDown(TMouseButton b, TShiftState s, int x, int y) override { ...; TCustomControl::MouseDown(b, s, x, y); }
+//     void MouseDown(TMouseButton b, TShiftState s, int x, int y) override {
+//       ...; TCustomControl::MouseDown(b, s, x, y);
+//     }
 //   private:
 //     int value_ = 0;
 //   };
@@ -34,8 +36,8 @@
 #include "platform/ui/alignment.h"
 
 #include <QPointer>
-#include <QWidget>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <string>
@@ -60,17 +62,50 @@ enum : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, 
 
 // Cursor numbers.
 enum : int {
-  crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6, crSizeNS = -7,
-  crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10, crHourGlass = -11, crNoDrop = -13, crHSplit = -14,
-  crVSplit = -15, crMultiDrag = -16, crSQLWait = -17, crNo = -18, crAppStart = -19, crHelp = -20,
-  crHandPoint = -21, crSizeAll = -22
+  crDefault = 0,
+  crNone = -1,
+  crArrow = -2,
+  crCross = -3,
+  crIBeam = -4,
+  crSizeNESW = -6,
+  crSizeNS = -7,
+  crSizeNWSE = -8,
+  crSizeWE = -9,
+  crUpArrow = -10,
+  crHourGlass = -11,
+  crNoDrop = -13,
+  crHSplit = -14,
+  crVSplit = -15,
+  crMultiDrag = -16,
+  crSQLWait = -17,
+  crNo = -18,
+  crAppStart = -19,
+  crHelp = -20,
+  crHandPoint = -21,
+  crSizeAll = -22
 };
 
 // Virtual key codes of the keyboard events.
 enum : int {
-  VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17, VK_MENU = 18, VK_ESCAPE = 27,
-  VK_SPACE = 32, VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35, VK_HOME = 36, VK_LEFT = 37, VK_UP = 38,
-  VK_RIGHT = 39, VK_DOWN = 40, VK_INSERT = 45, VK_DELETE = 46, VK_F1 = 112
+  VK_BACK = 8,
+  VK_TAB = 9,
+  VK_RETURN = 13,
+  VK_SHIFT = 16,
+  VK_CONTROL = 17,
+  VK_MENU = 18,
+  VK_ESCAPE = 27,
+  VK_SPACE = 32,
+  VK_PRIOR = 33,
+  VK_NEXT = 34,
+  VK_END = 35,
+  VK_HOME = 36,
+  VK_LEFT = 37,
+  VK_UP = 38,
+  VK_RIGHT = 39,
+  VK_DOWN = 40,
+  VK_INSERT = 45,
+  VK_DELETE = 46,
+  VK_F1 = 112
 };
 
 using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
@@ -152,7 +187,9 @@ public:
   // the parent's.
   TFont* Font() { return &font_; }
   const TFont* Font() const { return &font_; }
-  void SetFont(TFont* f) { if (f != nullptr) font_.Assign(*f); }
+  void SetFont(TFont* f) {
+    if (f != nullptr) font_.Assign(*f);
+  }
   bool ParentFont() const { return parentFont_; }
   void SetParentFont(bool v);
   TColor Color() const { return color_; }

@@ -149,8 +149,7 @@ bool TForm::WidgetEvent(QEvent* event) {
       // A disabled window (one busy with a build) refuses its close box.
       if (Enabled()) Close();
       return true;
-    default:
-      return TWinControl::WidgetEvent(event);
+    default: return TWinControl::WidgetEvent(event);
   }
 }
 

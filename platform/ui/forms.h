@@ -32,8 +32,14 @@ namespace platform {
 
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum class TPosition {
-  poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
-  poMainFormCenter, poOwnerFormCenter
+  poDesigned,
+  poDefault,
+  poDefaultPosOnly,
+  poDefaultSizeOnly,
+  poScreenCenter,
+  poDesktopCenter,
+  poMainFormCenter,
+  poOwnerFormCenter
 };
 
 class TForm : public TWinControl {
@@ -93,7 +99,8 @@ private:
 
 // Constructs a form, reads its description and raises OnCreate. The first form made
 // becomes the application's main form.
-template <class F> TOwned<F> CreateForm(TComponent* owner = nullptr) {
+template <class F>
+TOwned<F> CreateForm(TComponent* owner = nullptr) {
   TOwned<F> form(new F(owner));
   form->InitializeForm();
   return form;

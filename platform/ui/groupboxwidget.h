@@ -2,10 +2,10 @@
 
 #include "platform/ui/qtbridge.h"
 
+#include <qdrawutil.h>
 #include <QGroupBox>
 #include <QPainter>
 #include <QStyle>
-#include <qdrawutil.h>
 
 namespace platform {
 

@@ -19,13 +19,25 @@ public:
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool v);
   bool Center() const { return center_; }
-  void SetCenter(bool v) { center_ = v; Invalidate(); }
+  void SetCenter(bool v) {
+    center_ = v;
+    Invalidate();
+  }
   bool Stretch() const { return stretch_; }
-  void SetStretch(bool v) { stretch_ = v; Invalidate(); }
+  void SetStretch(bool v) {
+    stretch_ = v;
+    Invalidate();
+  }
   bool Proportional() const { return proportional_; }
-  void SetProportional(bool v) { proportional_ = v; Invalidate(); }
+  void SetProportional(bool v) {
+    proportional_ = v;
+    Invalidate();
+  }
   bool Transparent() const { return transparent_; }
-  void SetTransparent(bool v) { transparent_ = v; Invalidate(); }
+  void SetTransparent(bool v) {
+    transparent_ = v;
+    Invalidate();
+  }
 
 protected:
   void Paint(QPainter& painter) override;

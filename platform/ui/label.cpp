@@ -17,8 +17,7 @@ TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) {
 }
 
 void TLabel::Publish(TProps<TLabel>& p) {
-  p.Enum("Alignment", {"taLeftJustify", "taRightJustify", "taCenter"},
-         &TLabel::Alignment, &TLabel::SetAlignment);
+  p.Enum("Alignment", {"taLeftJustify", "taRightJustify", "taCenter"}, &TLabel::Alignment, &TLabel::SetAlignment);
   p.Bool("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize);
   p.Str("Caption", &TLabel::Caption, &TLabel::SetCaption);
   p.Ref<TWinControl>("FocusControl", &TLabel::FocusControl, &TLabel::SetFocusControl);

@@ -24,9 +24,15 @@ public:
   bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool v);
   bool Transparent() const { return transparent_; }
-  void SetTransparent(bool v) { transparent_ = v; Invalidate(); }
+  void SetTransparent(bool v) {
+    transparent_ = v;
+    Invalidate();
+  }
   bool ShowAccelChar() const { return showAccelChar_; }
-  void SetShowAccelChar(bool v) { showAccelChar_ = v; Invalidate(); }
+  void SetShowAccelChar(bool v) {
+    showAccelChar_ = v;
+    Invalidate();
+  }
   TWinControl* FocusControl() const { return focusControl_; }
   void SetFocusControl(TWinControl* c);
   void Notification(TComponent* component, TOperation operation) override;

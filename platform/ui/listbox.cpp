@@ -27,7 +27,8 @@ TListBox::~TListBox() { items_.RemoveListener(this); }
 
 void TListBox::Publish(TProps<TListBox>& p) {
   p.Int("ItemIndex", &TListBox::ItemIndex, &TListBox::SetItemIndex);
-  p.Obj<TStrings>("Items", [](TListBox& l) { return l.Items(); }, &TListBox::SetItems);
+  p.Obj<TStrings>(
+      "Items", [](TListBox& l) { return l.Items(); }, &TListBox::SetItems);
   p.Bool("MultiSelect", &TListBox::MultiSelect, &TListBox::SetMultiSelect);
   p.Bool("Sorted", &TListBox::Sorted, &TListBox::SetSorted);
 }
@@ -78,9 +79,7 @@ void TListBox::ItemDeleted(int index) {
   SyncIndex();
 }
 
-void TListBox::ItemChanged(int index) {
-  List()->item(index)->setText(ToQt(items_[index]));
-}
+void TListBox::ItemChanged(int index) { List()->item(index)->setText(ToQt(items_[index])); }
 
 void TListBox::ItemsReset() {
   syncing_ = true;

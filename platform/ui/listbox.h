@@ -15,7 +15,9 @@ public:
   ~TListBox() override;
   static void Publish(TProps<TListBox>& p);
   TStrings* Items() { return &items_; }
-  void SetItems(TStrings* s) { if (s != nullptr) items_.Assign(*s); }
+  void SetItems(TStrings* s) {
+    if (s != nullptr) items_.Assign(*s);
+  }
   int ItemIndex() const { return itemIndex_; }
   void SetItemIndex(int i);
   bool Sorted() const { return items_.Sorted(); }

@@ -37,11 +37,11 @@ TMemo::TMemo(TComponent* owner) : TWinControl(owner) {
 TMemo::~TMemo() { lines_.RemoveListener(this); }
 
 void TMemo::Publish(TProps<TMemo>& p) {
-  p.Obj<TStrings>("Lines", [](TMemo& m) { return m.Lines(); }, &TMemo::SetLines);
+  p.Obj<TStrings>(
+      "Lines", [](TMemo& m) { return m.Lines(); }, &TMemo::SetLines);
   p.Int("MaxLength", &TMemo::MaxLength, &TMemo::SetMaxLength);
   p.Bool("ReadOnly", &TMemo::ReadOnly, &TMemo::SetReadOnly);
-  p.Enum("ScrollBars", {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"},
-         &TMemo::ScrollBars, &TMemo::SetScrollBars);
+  p.Enum("ScrollBars", {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"}, &TMemo::ScrollBars, &TMemo::SetScrollBars);
   p.Bool("WordWrap", &TMemo::WordWrap, &TMemo::SetWordWrap);
   p.Event("OnChange", &TMemo::OnChange);
 }

@@ -16,7 +16,9 @@ public:
   ~TMemo() override;
   static void Publish(TProps<TMemo>& p);
   TStrings* Lines() { return &lines_; }
-  void SetLines(TStrings* l) { if (l != nullptr) lines_.Assign(*l); }
+  void SetLines(TStrings* l) {
+    if (l != nullptr) lines_.Assign(*l);
+  }
   // The whole text, lines joined by CR LF.
   const std::string& Text() const { return GetText(); }
   void SetTextValue(const std::string& t);

@@ -40,7 +40,7 @@ void TNotebook::SetPageIndex(int index) {
 
 std::string TNotebook::ActivePage() const {
   return pageIndex_ >= 0 && pageIndex_ < PageCount() ? pages_[static_cast<size_t>(pageIndex_)]->Caption()
-                                                       : std::string();
+                                                     : std::string();
 }
 
 void TNotebook::SetActivePage(const std::string& name) {

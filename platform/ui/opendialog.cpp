@@ -10,12 +10,12 @@ void TOpenDialog::Publish(TProps<TOpenDialog>& p) {
   p.Str("Filter", &TOpenDialog::Filter, &TOpenDialog::SetFilter);
   p.Int("FilterIndex", &TOpenDialog::FilterIndex, &TOpenDialog::SetFilterIndex);
   p.Str("InitialDir", &TOpenDialog::InitialDir, &TOpenDialog::SetInitialDir);
-  p.Set("Options",
-        {"ofReadOnly", "ofOverwritePrompt", "ofHideReadOnly", "ofNoChangeDir", "ofShowHelp", "ofNoValidate",
-         "ofAllowMultiSelect", "ofExtensionDifferent", "ofPathMustExist", "ofFileMustExist", "ofCreatePrompt",
-         "ofShareAware", "ofNoReadOnlyReturn", "ofNoTestFileCreate", "ofNoNetworkButton", "ofNoLongNames",
-         "ofOldStyleDialog", "ofNoDereferenceLinks", "ofEnableIncludeNotify", "ofEnableSizing", "ofDontAddToRecent",
-         "ofForceShowHidden"},
+  p.Set("Options", {"ofReadOnly",         "ofOverwritePrompt",    "ofHideReadOnly",        "ofNoChangeDir",
+                    "ofShowHelp",         "ofNoValidate",         "ofAllowMultiSelect",    "ofExtensionDifferent",
+                    "ofPathMustExist",    "ofFileMustExist",      "ofCreatePrompt",        "ofShareAware",
+                    "ofNoReadOnlyReturn", "ofNoTestFileCreate",   "ofNoNetworkButton",     "ofNoLongNames",
+                    "ofOldStyleDialog",   "ofNoDereferenceLinks", "ofEnableIncludeNotify", "ofEnableSizing",
+                    "ofDontAddToRecent",  "ofForceShowHidden"},
         &TOpenDialog::Options, &TOpenDialog::SetOptions);
   p.Str("Title", &TOpenDialog::Title, &TOpenDialog::SetTitle);
 }

@@ -37,8 +37,7 @@ TPanel::TPanel(TComponent* owner) : TCustomControl(owner) {
 }
 
 void TPanel::Publish(TProps<TPanel>& p) {
-  p.Enum("Alignment", {"taLeftJustify", "taRightJustify", "taCenter"},
-         &TPanel::Alignment, &TPanel::SetAlignment);
+  p.Enum("Alignment", {"taLeftJustify", "taRightJustify", "taCenter"}, &TPanel::Alignment, &TPanel::SetAlignment);
   const std::vector<std::string> bevels = {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
   p.Enum("BevelInner", bevels, &TPanel::BevelInner, &TPanel::SetBevelInner);
   p.Enum("BevelOuter", bevels, &TPanel::BevelOuter, &TPanel::SetBevelOuter);

@@ -16,15 +16,30 @@ public:
   const std::string& Caption() const { return GetText(); }
   void SetCaption(const std::string& c) { SetText(c); }
   TPanelBevel BevelInner() const { return bevelInner_; }
-  void SetBevelInner(TPanelBevel b) { bevelInner_ = b; Invalidate(); }
+  void SetBevelInner(TPanelBevel b) {
+    bevelInner_ = b;
+    Invalidate();
+  }
   TPanelBevel BevelOuter() const { return bevelOuter_; }
-  void SetBevelOuter(TPanelBevel b) { bevelOuter_ = b; Invalidate(); }
+  void SetBevelOuter(TPanelBevel b) {
+    bevelOuter_ = b;
+    Invalidate();
+  }
   int BevelWidth() const { return bevelWidth_; }
-  void SetBevelWidth(int w) { bevelWidth_ = w; Invalidate(); }
+  void SetBevelWidth(int w) {
+    bevelWidth_ = w;
+    Invalidate();
+  }
   TBorderStyle BorderStyle() const { return borderStyle_; }
-  void SetBorderStyle(TBorderStyle b) { borderStyle_ = b; Invalidate(); }
+  void SetBorderStyle(TBorderStyle b) {
+    borderStyle_ = b;
+    Invalidate();
+  }
   TAlignment Alignment() const { return alignment_; }
-  void SetAlignment(TAlignment a) { alignment_ = a; Invalidate(); }
+  void SetAlignment(TAlignment a) {
+    alignment_ = a;
+    Invalidate();
+  }
 
 protected:
   void TextChanged() override { Invalidate(); }

@@ -16,22 +16,22 @@ TColor ColorToRGB(TColor color) {
   QPalette pal = QApplication::instance() != nullptr ? QApplication::palette() : QPalette();
   QColor c;
   switch (color & 0xFF) {
-    case 0: c = pal.color(QPalette::Button); break;            // scroll bar
-    case 1: c = pal.color(QPalette::Window); break;            // desktop
-    case 2: c = pal.color(QPalette::Highlight); break;         // active caption
-    case 4: c = pal.color(QPalette::Window); break;            // menu
-    case 5: c = pal.color(QPalette::Base); break;              // window
-    case 6: c = pal.color(QPalette::Shadow); break;            // window frame
-    case 7: c = pal.color(QPalette::WindowText); break;        // menu text
-    case 8: c = pal.color(QPalette::Text); break;              // window text
-    case 9: c = pal.color(QPalette::HighlightedText); break;   // caption text
+    case 0: c = pal.color(QPalette::Button); break;           // scroll bar
+    case 1: c = pal.color(QPalette::Window); break;           // desktop
+    case 2: c = pal.color(QPalette::Highlight); break;        // active caption
+    case 4: c = pal.color(QPalette::Window); break;           // menu
+    case 5: c = pal.color(QPalette::Base); break;             // window
+    case 6: c = pal.color(QPalette::Shadow); break;           // window frame
+    case 7: c = pal.color(QPalette::WindowText); break;       // menu text
+    case 8: c = pal.color(QPalette::Text); break;             // window text
+    case 9: c = pal.color(QPalette::HighlightedText); break;  // caption text
     case 13: c = pal.color(QPalette::Highlight); break;
     case 14: c = pal.color(QPalette::HighlightedText); break;
-    case 15: c = pal.color(QPalette::Button); break;           // button face
-    case 16: c = pal.color(QPalette::Dark); break;             // button shadow
+    case 15: c = pal.color(QPalette::Button); break;  // button face
+    case 16: c = pal.color(QPalette::Dark); break;    // button shadow
     case 17: c = pal.color(QPalette::Disabled, QPalette::Text); break;
     case 18: c = pal.color(QPalette::ButtonText); break;
-    case 20: c = pal.color(QPalette::Light); break;            // button highlight
+    case 20: c = pal.color(QPalette::Light); break;  // button highlight
     case 21: c = pal.color(QPalette::Shadow); break;
     case 22: c = pal.color(QPalette::Midlight); break;
     case 23: c = pal.color(QPalette::ToolTipText); break;

@@ -108,7 +108,8 @@ public:
       d.selectFile(name);
     }
     result.Files.clear();
-    for (const QString& f : d.selectedFiles()) result.Files.push_back(QFile::encodeName(QDir::toNativeSeparators(f)).toStdString());
+    for (const QString& f : d.selectedFiles())
+      result.Files.push_back(QFile::encodeName(QDir::toNativeSeparators(f)).toStdString());
     result.FilterIndex = static_cast<int>(filters.indexOf(d.selectedNameFilter())) + 1;
     if (result.FilterIndex <= 0) result.FilterIndex = r.FilterIndex;
     return !result.Files.empty();

@@ -25,8 +25,8 @@ TRadioButton::TRadioButton(TComponent* owner) : TWinControl(owner) {
 }
 
 void TRadioButton::Publish(TProps<TRadioButton>& p) {
-  p.Enum("Alignment", {"taLeftJustify", "taRightJustify", "taCenter"},
-         &TRadioButton::Alignment, &TRadioButton::SetAlignment);
+  p.Enum("Alignment", {"taLeftJustify", "taRightJustify", "taCenter"}, &TRadioButton::Alignment,
+         &TRadioButton::SetAlignment);
   p.Str("Caption", &TRadioButton::Caption, &TRadioButton::SetCaption);
   p.Bool("Checked", &TRadioButton::Checked, &TRadioButton::SetChecked);
 }

@@ -26,7 +26,8 @@ void TRadioGroup::Publish(TProps<TRadioGroup>& p) {
   p.Str("Caption", &TRadioGroup::Caption, &TRadioGroup::SetCaption);
   p.Int("Columns", &TRadioGroup::Columns, &TRadioGroup::SetColumns);
   p.Int("ItemIndex", &TRadioGroup::ItemIndex, &TRadioGroup::SetItemIndex);
-  p.Obj<TStrings>("Items", [](TRadioGroup& g) { return g.Items(); }, &TRadioGroup::SetItems);
+  p.Obj<TStrings>(
+      "Items", [](TRadioGroup& g) { return g.Items(); }, &TRadioGroup::SetItems);
 }
 
 void TRadioGroup::SetItemIndex(int i) {

@@ -20,7 +20,9 @@ public:
   const std::string& Caption() const { return GetText(); }
   void SetCaption(const std::string& c) { SetText(c); }
   TStrings* Items() { return &items_; }
-  void SetItems(TStrings* s) { if (s != nullptr) items_.Assign(*s); }
+  void SetItems(TStrings* s) {
+    if (s != nullptr) items_.Assign(*s);
+  }
   int ItemIndex() const { return itemIndex_; }
   void SetItemIndex(int i);
   int Columns() const { return columns_; }

@@ -18,10 +18,10 @@ struct TFileDialogRequest {
   std::string Title;
   // "Description|*.a;*.b|Other|*.c" as the dialogs' Filter property writes it.
   std::string Filter;
-  int FilterIndex = 1;      // 1-based
-  std::string DefaultExt;   // without the dot; added when the chosen name has none
+  int FilterIndex = 1;     // 1-based
+  std::string DefaultExt;  // without the dot; added when the chosen name has none
   std::string InitialDir;
-  std::string FileName;     // proposed name (may be a pattern such as "*.fnt")
+  std::string FileName;  // proposed name (may be a pattern such as "*.fnt")
   bool OverwritePrompt = false;
   bool AllowMultiSelect = false;
   bool FileMustExist = false;

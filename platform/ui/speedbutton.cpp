@@ -40,8 +40,8 @@ void TSpeedButton::Publish(TProps<TSpeedButton>& p) {
   p.Bool("Down", &TSpeedButton::Down, &TSpeedButton::SetDown);
   p.Bool("Flat", &TSpeedButton::Flat, &TSpeedButton::SetFlat);
   p.Int("GroupIndex", &TSpeedButton::GroupIndex, &TSpeedButton::SetGroupIndex);
-  p.Enum("Layout", {"blGlyphLeft", "blGlyphRight", "blGlyphTop", "blGlyphBottom"},
-         &TSpeedButton::Layout, &TSpeedButton::SetLayout);
+  p.Enum("Layout", {"blGlyphLeft", "blGlyphRight", "blGlyphTop", "blGlyphBottom"}, &TSpeedButton::Layout,
+         &TSpeedButton::SetLayout);
   p.Int("Margin", &TSpeedButton::Margin, &TSpeedButton::SetMargin);
   p.Int("NumGlyphs", &TSpeedButton::NumGlyphs, &TSpeedButton::SetNumGlyphs);
   p.Int("Spacing", &TSpeedButton::Spacing, &TSpeedButton::SetSpacing);
@@ -125,10 +125,27 @@ void TSpeedButton::Paint(QPainter& p) {
   int x0 = (Width() - totalW) / 2 + off, y0 = (Height() - totalH) / 2 + off;
   int gx = x0, gy = y0, tx = x0, ty = y0;
   switch (layout_) {
-    case TButtonLayout::blGlyphLeft: gy = y0 + (totalH - gh) / 2; tx = x0 + gw + gap; ty = y0 + (totalH - th) / 2; break;
-    case TButtonLayout::blGlyphRight: tx = x0; ty = y0 + (totalH - th) / 2; gx = x0 + tw + gap; gy = y0 + (totalH - gh) / 2; break;
-    case TButtonLayout::blGlyphTop: gx = x0 + (totalW - gw) / 2; tx = x0 + (totalW - tw) / 2; ty = y0 + gh + gap; break;
-    case TButtonLayout::blGlyphBottom: tx = x0 + (totalW - tw) / 2; gx = x0 + (totalW - gw) / 2; gy = y0 + th + gap; break;
+    case TButtonLayout::blGlyphLeft:
+      gy = y0 + (totalH - gh) / 2;
+      tx = x0 + gw + gap;
+      ty = y0 + (totalH - th) / 2;
+      break;
+    case TButtonLayout::blGlyphRight:
+      tx = x0;
+      ty = y0 + (totalH - th) / 2;
+      gx = x0 + tw + gap;
+      gy = y0 + (totalH - gh) / 2;
+      break;
+    case TButtonLayout::blGlyphTop:
+      gx = x0 + (totalW - gw) / 2;
+      tx = x0 + (totalW - tw) / 2;
+      ty = y0 + gh + gap;
+      break;
+    case TButtonLayout::blGlyphBottom:
+      tx = x0 + (totalW - tw) / 2;
+      gx = x0 + (totalW - gw) / 2;
+      gy = y0 + th + gap;
+      break;
   }
   if (!g.isNull()) p.drawImage(gx, gy, g);
   if (!text.isEmpty()) {

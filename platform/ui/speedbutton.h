@@ -22,9 +22,15 @@ public:
   const std::string& Caption() const { return GetText(); }
   void SetCaption(const std::string& c) { SetText(c); }
   const QImage& Glyph() const { return glyph_; }
-  void SetGlyph(const QImage& g) { glyph_ = g; Invalidate(); }
+  void SetGlyph(const QImage& g) {
+    glyph_ = g;
+    Invalidate();
+  }
   int NumGlyphs() const { return numGlyphs_; }
-  void SetNumGlyphs(int n) { numGlyphs_ = std::max(1, n); Invalidate(); }
+  void SetNumGlyphs(int n) {
+    numGlyphs_ = std::max(1, n);
+    Invalidate();
+  }
   bool Down() const { return down_; }
   void SetDown(bool v);
   int GroupIndex() const { return groupIndex_; }
@@ -32,13 +38,25 @@ public:
   bool AllowAllUp() const { return allowAllUp_; }
   void SetAllowAllUp(bool v) { allowAllUp_ = v; }
   bool Flat() const { return flat_; }
-  void SetFlat(bool v) { flat_ = v; Invalidate(); }
+  void SetFlat(bool v) {
+    flat_ = v;
+    Invalidate();
+  }
   TButtonLayout Layout() const { return layout_; }
-  void SetLayout(TButtonLayout l) { layout_ = l; Invalidate(); }
+  void SetLayout(TButtonLayout l) {
+    layout_ = l;
+    Invalidate();
+  }
   int Margin() const { return margin_; }
-  void SetMargin(int m) { margin_ = m; Invalidate(); }
+  void SetMargin(int m) {
+    margin_ = m;
+    Invalidate();
+  }
   int Spacing() const { return spacing_; }
-  void SetSpacing(int s) { spacing_ = s; Invalidate(); }
+  void SetSpacing(int s) {
+    spacing_ = s;
+    Invalidate();
+  }
   // bsDown while the left button holds it (or Down is set).
   TButtonState State() const { return state_; }
   // The left button was pressed on it and is still held (the mouse is captured).

@@ -73,10 +73,22 @@ void TWinControl::AlignControls() {
     for (TControl* c : controls_) {
       if (c->Align() != a || !c->Visible()) continue;
       switch (a) {
-        case TAlign::alTop: place(c, l, t, r - l, c->Height()); t += c->Height(); break;
-        case TAlign::alBottom: place(c, l, b - c->Height(), r - l, c->Height()); b -= c->Height(); break;
-        case TAlign::alLeft: place(c, l, t, c->Width(), b - t); l += c->Width(); break;
-        case TAlign::alRight: place(c, r - c->Width(), t, c->Width(), b - t); r -= c->Width(); break;
+        case TAlign::alTop:
+          place(c, l, t, r - l, c->Height());
+          t += c->Height();
+          break;
+        case TAlign::alBottom:
+          place(c, l, b - c->Height(), r - l, c->Height());
+          b -= c->Height();
+          break;
+        case TAlign::alLeft:
+          place(c, l, t, c->Width(), b - t);
+          l += c->Width();
+          break;
+        case TAlign::alRight:
+          place(c, r - c->Width(), t, c->Width(), b - t);
+          r -= c->Width();
+          break;
         case TAlign::alClient: place(c, l, t, r - l, b - t); break;
         case TAlign::alNone: break;
       }
@@ -166,11 +178,8 @@ bool TWinControl::WidgetEvent(QEvent* event) {
       DoEnter(f->reason() == Qt::MouseFocusReason);
       return false;
     }
-    case QEvent::FocusOut:
-      DoExit();
-      return false;
-    default:
-      return TControl::WidgetEvent(event);
+    case QEvent::FocusOut: DoExit(); return false;
+    default: return TControl::WidgetEvent(event);
   }
 }
 

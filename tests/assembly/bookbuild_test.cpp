@@ -259,8 +259,7 @@ TEST_F(BookBuild, TestModeMeasuresTheEmptyMidletAndWritesNothing) {
 
 // Midlet after midlet the parts are what the book text gives, cut by cut, and every midlet
 // starts with the introduction again.
-void ExpectPartsFollowTheText(const std::vector<Midlet>& midlets, const std::string& intro,
-                              const std::string& book) {
+void ExpectPartsFollowTheText(const std::vector<Midlet>& midlets, const std::string& intro, const std::string& book) {
   auto rest = [](const std::string& s) { return AlignPictureMarkers(GlueBookText("x" + s).substr(1)); };
   std::string text = NormalizeBookText(intro + book);
   for (std::size_t i = 0; i < midlets.size(); ++i) {
@@ -502,7 +501,13 @@ TEST_F(BookBuild, UnreadableBookOrFailedSaveWritesNothingAndEnablesTheWindow) {
 TEST(BookBuildSteps, AddImageAndCutBeforeLastImage) {
   TPictureEntries pictures({"one", "two", "three"});
   TZipFile jar;
-  AddImage(jar, "a\x01" "2.png\x02 b\x01  3.png\x02\x01" "0.png\x02\x01" "4.png\x02\x01" "2.png\x02\x01x", pictures);
+  AddImage(jar,
+           "a\x01"
+           "2.png\x02 b\x01  3.png\x02\x01"
+           "0.png\x02\x01"
+           "4.png\x02\x01"
+           "2.png\x02\x01x",
+           pictures);
   ASSERT_EQ(jar.Count(), 3);
   EXPECT_EQ(jar.FileName(0), "res/2.png");
   EXPECT_EQ(jar.ReadEntryData(0), "two");
@@ -515,14 +520,34 @@ TEST(BookBuildSteps, AddImageAndCutBeforeLastImage) {
     bool result;
     std::size_t after;
   } cases[] = {
-      {"abc\x01" "1.png\x02" "def", 100, true, 3},
-      {"abc\x01" "1.png\x02" "def", 4, true, 3},   // the marker start is the last character
-      {"abc\x01" "1.png\x02" "def", 3, false, 3},  // no marker start within the cut
-      {"\x01" "1.png\x02" "def", 50, false, 0},    // the cut would be empty
+      {"abc\x01"
+       "1.png\x02"
+       "def",
+       100, true, 3},
+      {"abc\x01"
+       "1.png\x02"
+       "def",
+       4, true, 3},  // the marker start is the last character
+      {"abc\x01"
+       "1.png\x02"
+       "def",
+       3, false, 3},  // no marker start within the cut
+      {"\x01"
+       "1.png\x02"
+       "def",
+       50, false, 0},  // the cut would be empty
       {"plain", 3, false, 3},
       {"", 5, false, 5},
-      {"ab\x01" "1.png\x02" "cd\x01" "2.png\x02", 12, true, 11},
-      {"ab\x01" "1.png\x02" "cd\x01" "2.png\x02", 11, true, 2},
+      {"ab\x01"
+       "1.png\x02"
+       "cd\x01"
+       "2.png\x02",
+       12, true, 11},
+      {"ab\x01"
+       "1.png\x02"
+       "cd\x01"
+       "2.png\x02",
+       11, true, 2},
   };
   for (const Case& c : cases) {
     std::size_t cut = c.cut;

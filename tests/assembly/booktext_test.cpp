@@ -78,8 +78,8 @@ TEST(DecodeHtmlEntities, TableAndOrder) {
       {"&ensp;&emsp;&thinsp;&ndash;&mdash;&lsquo;&rsquo;&sbquo;", "   --`''"},
       {"&ldquo;&bdquo;&rdquo;&bull;&hellip;&frasl;&trade;&sim;", "\"\"\"- .../(tm)~"},
       {"&le;&ge;&sdot;", "<=>=*"},
-      {"&amp;lt;", "<"},        // the ampersand first, then the less-than
-      {"&amp;amp;", "&amp;"},   // one pass per entity
+      {"&amp;lt;", "<"},       // the ampersand first, then the less-than
+      {"&amp;amp;", "&amp;"},  // one pass per entity
       {"&#65;&#x41;&auml;", "&#65;&#x41;&auml;"},
       {"&AMP;&Lt;", "&AMP;&Lt;"},  // case matters
       {"a & b", "a & b"},
@@ -128,7 +128,10 @@ TEST(HtmlToText, Conversions) {
       {"<!---->a<!-- x -- y -->b", "ab"},
       {"before<!-- never closed", "before"},
       {"a<p", "a"},
-      {"a\x05" "b\x1F" "c", "abc"},
+      {"a\x05"
+       "b\x1F"
+       "c",
+       "abc"},
       {"a\tb\r\nc", "a b  c"},
       {"  \n<p>x</p>\n  ", "x"},
       {"<p class = \"c\" >x</p >y", "x\n\ny"},
@@ -145,8 +148,7 @@ TEST(HtmlToText, Conversions) {
 TEST(HtmlToText, CharacterSets) {
   const int saved = platform::AnsiCodePage();
   platform::SetAnsiCodePage(1251);
-  const std::string utf8Head =
-      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";
+  const std::string utf8Head = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";
   // "Привет" + no-break space + "мир" in UTF-8 becomes the 1251 bytes with a plain space.
   const std::string utf8Body = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\xC2\xA0\xD0\xBC\xD0\xB8\xD1\x80";
   const std::string cp1251 = "\xCF\xF0\xE8\xE2\xE5\xF2 \xEC\xE8\xF0";
@@ -430,8 +432,7 @@ TEST(LoadFileToString, ReadsBytesAndReportsMissingFiles) {
     EXPECT_EQ(data, "");
     ASSERT_EQ(h.messages.size(), 1u);
     EXPECT_EQ(h.messages[0].text,
-              "Unable to open file. File does not exist or is locked by other application: \"" +
-                  bad + "\"");
+              "Unable to open file. File does not exist or is locked by other application: \"" + bad + "\"");
     EXPECT_EQ(h.messages[0].caption, "Fatal error");
     EXPECT_EQ(h.messages[0].icon, MessageIcon::Error);
     EXPECT_EQ(h.terminateRequests, 1);
@@ -498,10 +499,9 @@ TEST(LoadTextFiles, JoinsFiles) {
     Host host;
     TPictureList pictures;
     const std::string text = LoadWithFakeConverter(host, {h1, h2}, false, pictures);
-    EXPECT_EQ(text, h1 + "\n\n" + sep + "\n\nOne" + Marker(1) + "and" + Marker(2) + sep + "\n\n\n" +
-                        h2 + "\n\n" + sep + "\n\nTwo" + Marker(3) + Marker(4) + sep + "\n\n\n");
-    EXPECT_EQ(pictures, (TPictureList{"PNG of p1.png", "PNG of p2.png", "PNG of p3.png",
-                                      "PNG of p4.png"}));
+    EXPECT_EQ(text, h1 + "\n\n" + sep + "\n\nOne" + Marker(1) + "and" + Marker(2) + sep + "\n\n\n" + h2 + "\n\n" + sep +
+                        "\n\nTwo" + Marker(3) + Marker(4) + sep + "\n\n\n");
+    EXPECT_EQ(pictures, (TPictureList{"PNG of p1.png", "PNG of p2.png", "PNG of p3.png", "PNG of p4.png"}));
   }
   {
     // A file that cannot be read is reported and counts as empty.

@@ -1,5 +1,5 @@
-#include "assembly/bitmaputils.h"
 #include "assembly/colorreduce.h"
+#include "assembly/bitmaputils.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +39,10 @@ Bitmap RandomPicture(int w, int h, int levels, unsigned seed) {
   Bitmap b(w, h, PixelFormat::pf24bit);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      b.SetPixel(x, y, {static_cast<std::uint8_t>(rng() % levels * 255 / (levels - 1)),
-                        static_cast<std::uint8_t>(rng() % levels * 255 / (levels - 1)),
-                        static_cast<std::uint8_t>(rng() % levels * 255 / (levels - 1))});
+      b.SetPixel(x, y,
+                 {static_cast<std::uint8_t>(rng() % levels * 255 / (levels - 1)),
+                  static_cast<std::uint8_t>(rng() % levels * 255 / (levels - 1)),
+                  static_cast<std::uint8_t>(rng() % levels * 255 / (levels - 1))});
   return b;
 }
 
@@ -74,7 +75,8 @@ TEST(Dithering, FloydSteinbergByHand) {
       //   x1 reads E1: v 100 + (833 + 732 + 8)/16 = 198 white, e -57: B -166, P -57, C -399.
       //   x2 reads E2: v 100 + (-399 + 818 + 8)/16 = 126 black, e 126: C 882. x3 reads E3:
       //   v 100 + (882 + 56 + 8)/16 = 159 white.
-      {"grey 4 x 3", {{100, 100, 100, 100}, {100, 100, 100, 100}, {100, 100, 100, 100}},
+      {"grey 4 x 3",
+       {{100, 100, 100, 100}, {100, 100, 100, 100}, {100, 100, 100, 100}},
        {{0, 1, 0, 0}, {0, 0, 1, 0}, {0, 1, 0, 1}}},
       // Row 0: x0 v 170 white, e -85: E0 -255, B -425, P -85, C -595. x1 v 140 - 587/16 = 104
       //   black, e 104: E1 -113, B 435, P 104, C 728. x2 v 200 + 736/16 = 246 white, e -9:
@@ -84,7 +86,8 @@ TEST(Dithering, FloydSteinbergByHand) {
       // Row 2 from entry 0: x0 reads row 0's E0: v 140 + (-255 + 8)/16 = 125 black, e 125:
       //   B 625, P 125, C 875. x1 reads E1: v 140 + 883/16 = 195 white, e -60: C -420.
       //   x2 reads E2, still row 0's: v 60 + (-420 + 408 + 8)/16 = 60 black.
-      {"a white row without error", {{170, 140, 200}, {255, 255, 255}, {140, 140, 60}},
+      {"a white row without error",
+       {{170, 140, 200}, {255, 255, 255}, {140, 140, 60}},
        {{1, 0, 1}, {1, 1, 1}, {0, 1, 0}}},
   };
   for (const Case& c : cases)
@@ -95,9 +98,15 @@ TEST(Dithering, GoldensOfEveryKernel) {
   // Computed by a separate reference of the kernel table (serpentine rows, rounding
   // (A + D / 2) div D toward zero, clamping), black and white; Floyd-Steinberg by a separate
   // reference of its one-row scheme (see FloydSteinbergByHand).
-  const Grid picture = {{170, 170, 110, 90, 110, 40}, {110, 140, 140, 90, 90, 170},
-                        {110, 90, 110, 140, 90, 140}, {210, 140, 210, 170, 90, 140}};
-  struct Case { std::uint8_t mode; const char* name; Grid expected; };
+  const Grid picture = {{170, 170, 110, 90, 110, 40},
+                        {110, 140, 140, 90, 90, 170},
+                        {110, 90, 110, 140, 90, 140},
+                        {210, 140, 210, 170, 90, 140}};
+  struct Case {
+    std::uint8_t mode;
+    const char* name;
+    Grid expected;
+  };
   const Case cases[] = {
       {1, "Floyd-Steinberg", {{1, 1, 0, 0, 1, 0}, {0, 1, 1, 0, 0, 1}, {0, 1, 0, 0, 1, 1}, {1, 1, 1, 1, 0, 0}}},
       {2, "Stucki", {{1, 1, 0, 0, 1, 0}, {0, 0, 1, 0, 0, 1}, {0, 1, 0, 1, 0, 1}, {1, 1, 1, 1, 0, 0}}},
@@ -125,7 +134,10 @@ TEST(Dithering, PaletteColoursCarryNoError) {
 TEST(ColorLookups, FixedRules) {
   std::uint8_t r, g, b;
   TMonochromeLookup mono;
-  struct M { Rgb in; int index; };
+  struct M {
+    Rgb in;
+    int index;
+  };
   for (const M& m : {M{{127, 127, 127}, 0}, M{{128, 128, 128}, 1}, M{{255, 0, 0}, 0}, M{{0, 255, 0}, 1}})
     EXPECT_EQ(mono.FindEntry(m.in.Red, m.in.Green, m.in.Blue, r, g, b), m.index);
   TNetscapeColorLookup cube;
@@ -142,10 +154,14 @@ TEST(ReducePictureColors, ModesAndRefusals) {
   const Bitmap copy = ReducePictureColors(pic, 0, 5);
   EXPECT_EQ(copy.Format(), PixelFormat::pf24bit);
   EXPECT_EQ(copy.GetPixel(3, 4), pic.GetPixel(3, 4));
-  struct Case { std::uint8_t mode; int entries; std::uint8_t flags; };
-  for (const Case& c : {Case{1, 20, 0}, Case{2, 256, 0}, Case{3, 4, platform::PC_NOCOLLAPSE},
-                        Case{4, 2, platform::PC_NOCOLLAPSE}, Case{5, 256, platform::PC_NOCOLLAPSE}, Case{6, 216, 0},
-                        Case{7, 32, 0}, Case{8, 256, 0}}) {
+  struct Case {
+    std::uint8_t mode;
+    int entries;
+    std::uint8_t flags;
+  };
+  for (const Case& c :
+       {Case{1, 20, 0}, Case{2, 256, 0}, Case{3, 4, platform::PC_NOCOLLAPSE}, Case{4, 2, platform::PC_NOCOLLAPSE},
+        Case{5, 256, platform::PC_NOCOLLAPSE}, Case{6, 216, 0}, Case{7, 32, 0}, Case{8, 256, 0}}) {
     const Bitmap out = ReducePictureColors(pic, c.mode, 0, 5);
     ASSERT_EQ(out.Format(), PixelFormat::pf8bit) << int(c.mode);
     EXPECT_EQ(out.GetPalette().Count(), c.entries) << int(c.mode);

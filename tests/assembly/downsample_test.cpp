@@ -61,7 +61,8 @@ TEST(DownsampleBitmap, AveragesAreasAndKeepsFlatPictures) {
   Bitmap noise(9, 7, PixelFormat::pf24bit);
   for (int y = 0; y < 7; ++y)
     for (int x = 0; x < 9; ++x)
-      noise.SetPixel(x, y, {static_cast<std::uint8_t>(rng()), static_cast<std::uint8_t>(rng()), static_cast<std::uint8_t>(rng())});
+      noise.SetPixel(
+          x, y, {static_cast<std::uint8_t>(rng()), static_cast<std::uint8_t>(rng()), static_cast<std::uint8_t>(rng())});
   Bitmap same(9, 7, PixelFormat::pf24bit);
   DownsampleBitmap(noise, same);
   for (int y = 0; y < 7; ++y)

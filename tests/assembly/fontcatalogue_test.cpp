@@ -57,8 +57,8 @@ TEST(FontCatalogue, ListsTheArchiveFontsInOrder) {
     ++perGroup[d.LanguageGroup];
     names.insert(d.DisplayName);
     const bool face = i >= 90;
-    EXPECT_EQ(face, d.EntryName.find("_AA.") != std::string::npos ||
-                        d.EntryName.find("_CT.") != std::string::npos) << d.EntryName;
+    EXPECT_EQ(face, d.EntryName.find("_AA.") != std::string::npos || d.EntryName.find("_CT.") != std::string::npos)
+        << d.EntryName;
     // Sizes as the archive holds them.
     const std::string data = ReadArchiveEntry(SampleArchive(), d.EntryName);
     EXPECT_EQ(d.WholeSize, int32_t(data.size())) << d.EntryName;
@@ -71,15 +71,11 @@ TEST(FontCatalogue, ListsTheArchiveFontsInOrder) {
   EXPECT_EQ(names.size(), 150u);
 
   // Mapped names: Hebrew 6x3 and the Greek sizes and faces of the same font.
-  EXPECT_EQ(cat.Entries[FindFontDesc(cat, "David12hb Aqua")].EntryName,
-            "fonts\\Hebrew\\David12hb_Aqua.fnt");
-  EXPECT_EQ(cat.Entries[FindFontDesc(cat, "Arial15gk Yellow")].EntryName,
-            "fonts\\Greek\\Arial15gk_Yel.fnt");
+  EXPECT_EQ(cat.Entries[FindFontDesc(cat, "David12hb Aqua")].EntryName, "fonts\\Hebrew\\David12hb_Aqua.fnt");
+  EXPECT_EQ(cat.Entries[FindFontDesc(cat, "Arial15gk Yellow")].EntryName, "fonts\\Greek\\Arial15gk_Yel.fnt");
   EXPECT_EQ(cat.Entries[FindFontDesc(cat, "Arial15gk BW")].EntryName, "fonts\\Greek\\Arial15gk.fnt");
-  EXPECT_EQ(cat.Entries[FindFontDesc(cat, "Arial15gk Antialiazed")].EntryName,
-            "fonts\\Greek\\Arial15gk_AA.fnt");
-  EXPECT_EQ(cat.Entries[FindFontDesc(cat, "Verd13we ClearType")].EntryName,
-            "fonts\\EnglishWE\\Verd13we_CT.fnt");
+  EXPECT_EQ(cat.Entries[FindFontDesc(cat, "Arial15gk Antialiazed")].EntryName, "fonts\\Greek\\Arial15gk_AA.fnt");
+  EXPECT_EQ(cat.Entries[FindFontDesc(cat, "Verd13we ClearType")].EntryName, "fonts\\EnglishWE\\Verd13we_CT.fnt");
   EXPECT_THROW(FindFontDesc(cat, "verd13we ClearType"), std::logic_error);
   EXPECT_THROW(FindFontDesc(cat, "No such font"), std::logic_error);
 }

@@ -33,7 +33,7 @@ TEST(FontFile, WritesTheLayoutAndReadsItBack) {
   EXPECT_EQ(uint8_t(bytes[6]), 12);
   EXPECT_EQ(uint8_t(bytes[7]), 1);
   EXPECT_EQ(bytes.substr(8, 4), std::string("\x33\x22\x11\x00", 4));  // B, G, R, 0
-  EXPECT_EQ(uint8_t(bytes[16 + 40]), 40 % 33);  // width of code 72
+  EXPECT_EQ(uint8_t(bytes[16 + 40]), 40 % 33);                        // width of code 72
 
   std::string why;
   const auto back = ReadFontFile(bytes, &why);

@@ -190,8 +190,11 @@ TEST_F(FullBuild, NegativeSheetsFollowTheFlagAndTheCore) {
     bool negative;
     bool bwKeepsNegative, colourKeepsNegative;
   };
-  const Case cases[] = {{7, true, false, true}, {3, true, true, true}, {3, false, false, false},
-                        {0, true, false, true}, {9, true, true, true}};
+  const Case cases[] = {{7, true, false, true},
+                        {3, true, true, true},
+                        {3, false, false, false},
+                        {0, true, false, true},
+                        {9, true, true, true}};
   for (const Case& k : cases) {
     TMIDLETCONFIG c = Record(k.core, 0, 1);
     c.FontNames = {"6x3we", "6x3we_Aqua", "", "", ""};
@@ -201,8 +204,7 @@ TEST_F(FullBuild, NegativeSheetsFollowTheFlagAndTheCore) {
     AddFonts(SampleArchive(), c, jar);
     ASSERT_EQ(Names(jar), (std::vector<std::string>{"res/6x3we.fnt", "res/6x3we_Aqua.fnt"}));
     EXPECT_EQ(jar.ReadEntryData(0), k.bwKeepsNegative ? bw : bw.substr(0, ReadU32LE(bw, 2))) << k.core;
-    EXPECT_EQ(jar.ReadEntryData(1), k.colourKeepsNegative ? colour : colour.substr(0, ReadU32LE(colour, 2)))
-        << k.core;
+    EXPECT_EQ(jar.ReadEntryData(1), k.colourKeepsNegative ? colour : colour.substr(0, ReadU32LE(colour, 2))) << k.core;
   }
   // Two slots with the same font give two entries of the same name.
   TMIDLETCONFIG twice = Record(3, 0, 1);
@@ -216,8 +218,7 @@ TEST_F(FullBuild, NegativeSheetsFollowTheFlagAndTheCore) {
 TEST_F(FullBuild, CopyingFindsNamesAsTheLookupDoes) {
   TZipFile archive;
   for (const char* name : {"core/siemens/", "core/siemens/Reader.class", "core/siemensZIP/Zip.class",
-                           "common/ENGLISHCE/", "common/EnglishCE/lang.txt", "Icon/14X14/Icon.PNG",
-                           "pat/J2MEX.pat"})
+                           "common/ENGLISHCE/", "common/EnglishCE/lang.txt", "Icon/14X14/Icon.PNG", "pat/J2MEX.pat"})
     AddJarEntry(archive, name, std::string("data of ") + name);
 
   TZipFile jar;
@@ -247,8 +248,8 @@ TEST_F(FullBuild, CopyingFindsNamesAsTheLookupDoes) {
 
 TEST_F(FullBuild, FailuresStopTheBuildWithAMessageNamingTheCulprit) {
   // An archive without one needed entry: each missing name is reported.
-  for (const char* missing : {"core/manifest.mf", "core/Tomefalcon.jad", "KeyConfig/siemens.txt",
-                              "fonts/EnglishWE/Tah12we_CT.fnt"}) {
+  for (const char* missing :
+       {"core/manifest.mf", "core/Tomefalcon.jad", "KeyConfig/siemens.txt", "fonts/EnglishWE/Tah12we_CT.fnt"}) {
     TZipFile archive;
     for (int i = 0; i < SampleArchive().Count(); ++i)
       if (SampleArchive().FileName(i) != missing)
@@ -346,8 +347,7 @@ TEST_F(FullBuild, AFailedSaveLeavesTheGoodPairAsItWas) {
 
 TEST_F(FullBuild, CustomAttributesReachTheJadOnly) {
   TMIDLETCONFIG c = Record(6, 1, 2);
-  c.CustomAttributes =
-      "Nokia-MIDlet-Category: Application\r\n\r\nMIDlet-Name: Sea Tales\r\nMIDlet-Permissions: x\r\n";
+  c.CustomAttributes = "Nokia-MIDlet-Category: Application\r\n\r\nMIDlet-Name: Sea Tales\r\nMIDlet-Permissions: x\r\n";
   c.MidletDataSize = 4096;
   ASSERT_TRUE(BuildFullMidlet(Context(), false, c, "reader.jar", dir_.File("reader")).Ok());
   const TextLines jad = SplitLines(ReadFile(dir_.File("reader.jad")));
@@ -360,8 +360,8 @@ TEST_F(FullBuild, CustomAttributesReachTheJadOnly) {
   EXPECT_EQ(TextLines(jad.end() - 5, jad.end()),
             (TextLines{"Build: Motorola C380_C650_E398_V635, Full, With ZIP support, Motorola phones "
                        "keys config 3, English - Cyrillic",
-                       "MIDlet-Data-Size: 4096", "FlipInsensitive: True",
-                       "Nokia-MIDlet-Category: Application", "MIDlet-Permissions: x"}));
+                       "MIDlet-Data-Size: 4096", "FlipInsensitive: True", "Nokia-MIDlet-Category: Application",
+                       "MIDlet-Permissions: x"}));
   TZipFile jar;
   jar.LoadFromFile(dir_.File("reader.jar"));
   const std::string manifest = jar.ReadEntryData(LookupArchiveEntry(jar, "META-INF/MANIFEST.MF"));

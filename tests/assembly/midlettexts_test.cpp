@@ -40,8 +40,8 @@ std::string Jad(const TMIDLETCONFIG& c, const BuildInputs& in, const std::string
   return JoinLines(lines);
 }
 
-std::string Config(const std::string& keys, const TMIDLETCONFIG& c, const BuildInputs& in,
-                   int part, const std::string& title) {
+std::string Config(const std::string& keys, const TMIDLETCONFIG& c, const BuildInputs& in, int part,
+                   const std::string& title) {
   TextLines lines = SplitLines(keys);
   const assembly::testing::FakeTexts texts(std::map<std::string, std::string>{{"Chapter", "Chapter"}});
   WriteConfig(lines, c, in, texts, part, title);
@@ -166,8 +166,7 @@ TEST(MidletTexts, ConfigGoldenTexts) {
 
   TMIDLETCONFIG full;  // full edition, nothing optional
   full.FontNames[0] = "6x3we";
-  EXPECT_EQ(Config(keys, full, BuildInputs{}, 0, ""),
-            "LINEUP: -1\r\nLINEDOWN: -2\r\nfont1: 6x3we\r\n");
+  EXPECT_EQ(Config(keys, full, BuildInputs{}, 0, ""), "LINEUP: -1\r\nLINEDOWN: -2\r\nfont1: 6x3we\r\n");
 
   TMIDLETCONFIG lite;
   lite.Edition = 2;

@@ -15,8 +15,8 @@ using testing_support::SlowNormalize;
 std::string Marker(int n) { return std::string("\x01") + std::to_string(n) + ".png\x02"; }
 
 std::string RandomBookText(std::mt19937& rng, std::size_t length) {
-  static const std::string pieces[] = {"a", "b", "word", " ", "  ", "\n", "\n\n\n\n", "\r\n",
-                                       "\t", " \n", "\x01", "\x02"};
+  static const std::string pieces[] = {"a",        "b",    "word", " ",   "  ",   "\n",
+                                       "\n\n\n\n", "\r\n", "\t",   " \n", "\x01", "\x02"};
   std::string s;
   std::uniform_int_distribution<int> pick(0, 14);
   while (s.size() < length) {
@@ -82,9 +82,7 @@ TEST(NormalizeBookText, MarkersNeverCrossBlocks) {
 
 // The rest of a text normalised again after a cut: as if a word came before it, so that a
 // space right after the cut is kept.
-std::string NormalizeRest(const std::string& rest) {
-  return AlignPictureMarkers(GlueBookText("x" + rest).substr(1));
-}
+std::string NormalizeRest(const std::string& rest) { return AlignPictureMarkers(GlueBookText("x" + rest).substr(1)); }
 
 // The cut-and-prepend text of the book build against the same steps on whole strings.
 TEST(NormalizedText, FollowsTheLiteralSteps) {

@@ -37,8 +37,7 @@ Parsed Parse(const std::string& text) {
   return p;
 }
 
-const std::string kNokia =
-    "\"Nokia 6230\" \"Nokia phones keys config\" \"128\" \"IC_64\" \"128\" \"128\"\r\n";
+const std::string kNokia = "\"Nokia 6230\" \"Nokia phones keys config\" \"128\" \"IC_64\" \"128\" \"128\"\r\n";
 
 TEST(ReadListToken, Tokens) {
   struct Case {
@@ -57,8 +56,7 @@ TEST(ReadListToken, Tokens) {
   for (const Case& c : cases) {
     std::vector<std::string> got;
     std::size_t pos = 0;
-    for (std::string t = ReadListToken(c.text, pos); !t.empty(); t = ReadListToken(c.text, pos))
-      got.push_back(t);
+    for (std::string t = ReadListToken(c.text, pos); !t.empty(); t = ReadListToken(c.text, pos)) got.push_back(t);
     EXPECT_EQ(got, c.tokens) << c.text;
   }
 }
@@ -74,9 +72,10 @@ TEST(ParsePhonesList, ReadsModels) {
   EXPECT_EQ(e.MaxWidth, 128);
   EXPECT_EQ(e.MaxHeight, 128);
 
-  p = Parse("\"nokia 6230\" \"NOKIA PHONES KEYS CONFIG\" \"64\" \"IC_NONE\" \"64\" \"32\""
-            "\"Nokia 6230i\" \"generic midp10 phones keys config\" \"200\" \"IC_BW\" \"64\" \"32\""
-            "\"Nokia 6230i\" \"SonyErricsson phones keys config\" \"+70\" \"IC_16\" \"99\" \"40\"");
+  p = Parse(
+      "\"nokia 6230\" \"NOKIA PHONES KEYS CONFIG\" \"64\" \"IC_NONE\" \"64\" \"32\""
+      "\"Nokia 6230i\" \"generic midp10 phones keys config\" \"200\" \"IC_BW\" \"64\" \"32\""
+      "\"Nokia 6230i\" \"SonyErricsson phones keys config\" \"+70\" \"IC_16\" \"99\" \"40\"");
   ASSERT_EQ(p.list.size(), 3u);
   EXPECT_TRUE(p.messages.empty());
   EXPECT_EQ(p.list[0].Row, 224);
@@ -253,8 +252,8 @@ TEST(LoadPhonesList, AnUnknownCyrillicModelIsQuotedWhole) {
     TPHONESLIST list;
     EXPECT_FALSE(LoadPhonesList(host, file, list));
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].whole, "Unrecognized token in list file: \"" + model + "\"\r\nPhone list file \"" + file +
-                                          "\", line " + c.line + ".");
+    EXPECT_EQ(host.messages[0].whole, "Unrecognized token in list file: \"" + model + "\"\r\nPhone list file \"" +
+                                          file + "\", line " + c.line + ".");
     EXPECT_EQ(host.messages[0].caption, "Error");
     EXPECT_EQ(list.back().KeysConfig, 8);
     EXPECT_EQ(list.back().JarLimitKB, 128);

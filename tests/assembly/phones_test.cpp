@@ -45,15 +45,17 @@ const std::string kSiemensFileApi = " with filesystem access (Siemens File API)"
 }  // namespace
 
 TEST(PhoneTable, RowsPerCore) {
-  EXPECT_EQ(CountBy<int>([](const TPhoneListItem& p) { return p.Core; }),
-            (std::map<int, int>{{0, 21}, {1, 18}, {2, 55}, {3, 50}, {4, 113}, {5, 9}, {6, 6}, {7, 177}, {8, 57}, {9, 1}}));
+  EXPECT_EQ(
+      CountBy<int>([](const TPhoneListItem& p) { return p.Core; }),
+      (std::map<int, int>{{0, 21}, {1, 18}, {2, 55}, {3, 50}, {4, 113}, {5, 9}, {6, 6}, {7, 177}, {8, 57}, {9, 1}}));
 }
 
 TEST(PhoneTable, JarLimits) {
-  EXPECT_EQ(CountBy<int>([](const TPhoneListItem& p) { return p.JarLimitKB; }),
-            (std::map<int, int>{{0, 21},   {30, 4},   {63, 2},   {64, 122},  {78, 3},   {100, 91},  {125, 10}, {128, 41},
-                                {137, 4},  {145, 1},  {146, 1},  {180, 12},  {200, 16}, {250, 3},   {256, 1},  {300, 17},
-                                {348, 1},  {350, 20}, {500, 22}, {1024, 28}, {4096, 12}, {16384, 75}}));
+  EXPECT_EQ(
+      CountBy<int>([](const TPhoneListItem& p) { return p.JarLimitKB; }),
+      (std::map<int, int>{{0, 21},  {30, 4},   {63, 2},   {64, 122},  {78, 3},    {100, 91},  {125, 10}, {128, 41},
+                          {137, 4}, {145, 1},  {146, 1},  {180, 12},  {200, 16},  {250, 3},   {256, 1},  {300, 17},
+                          {348, 1}, {350, 20}, {500, 22}, {1024, 28}, {4096, 12}, {16384, 75}}));
   for (const TPhoneListItem& p : PhoneTable)
     if (p.JarLimitKB == 0) {
       EXPECT_EQ(std::string(p.Name).rfind("Generic ", 0), 0u) << p.Name;
@@ -64,9 +66,19 @@ TEST(PhoneTable, JarLimits) {
 }
 
 TEST(PhoneTable, DefaultKeyLayouts) {
-  EXPECT_EQ(CountBy<int>([](const TPhoneListItem& p) { return p.DefaultKeys; }),
-            (std::map<int, int>{{0, 39}, {1, 11}, {2, 4}, {3, 7}, {4, 68}, {5, 14}, {6, 29}, {7, 7}, {8, 136}, {9, 72},
-                                {10, 44}, {11, 1}, {12, 75}}));
+  EXPECT_EQ(CountBy<int>([](const TPhoneListItem& p) { return p.DefaultKeys; }), (std::map<int, int>{{0, 39},
+                                                                                                     {1, 11},
+                                                                                                     {2, 4},
+                                                                                                     {3, 7},
+                                                                                                     {4, 68},
+                                                                                                     {5, 14},
+                                                                                                     {6, 29},
+                                                                                                     {7, 7},
+                                                                                                     {8, 136},
+                                                                                                     {9, 72},
+                                                                                                     {10, 44},
+                                                                                                     {11, 1},
+                                                                                                     {12, 75}}));
 }
 
 TEST(PhoneTable, ScreenColumns) {
@@ -82,9 +94,11 @@ TEST(PhoneTable, ScreenColumns) {
   EXPECT_EQ(NamesWhere([](const TPhoneListItem& p) { return p.ForceHeight == 65; }),
             (std::set<std::string>{"Motorola C353t", "Motorola C370", "Motorola C450", "Motorola C550"}));
   EXPECT_EQ(NamesWhere([](const TPhoneListItem& p) { return p.ForceHeight == 64; }),
-            (std::set<std::string>{"Motorola E380", "Motorola E380 (Motorola FileAccess API)", "Motorola T280i", "Motorola V60i",
-                                   "Motorola V60t", "Motorola V66i"}));
-  EXPECT_EQ(NamesWhere([](const TPhoneListItem& p) { return p.ForceHeight != 0 && p.ForceHeight != 64 && p.ForceHeight != 65; }),
+            (std::set<std::string>{"Motorola E380", "Motorola E380 (Motorola FileAccess API)", "Motorola T280i",
+                                   "Motorola V60i", "Motorola V60t", "Motorola V66i"}));
+  EXPECT_EQ(NamesWhere([](const TPhoneListItem& p) {
+              return p.ForceHeight != 0 && p.ForceHeight != 64 && p.ForceHeight != 65;
+            }),
             std::set<std::string>{});
 
   EXPECT_EQ(CoresWhere([](const TPhoneListItem& p) { return p.AlternativeRotation == 1; }),
@@ -100,8 +114,9 @@ TEST(PhoneTable, FileSystemsIconsAndSupport) {
             (std::map<int, int>{{0, 404}, {1, 7}, {2, 14}, {3, 18}, {4, 3}, {5, 54}, {6, 5}, {7, 2}}));
   EXPECT_EQ(CoresWhere([](const TPhoneListItem& p) { return p.Icon == 1; }),
             (std::map<int, int>{{7, 31}, {5, 9}, {6, 6}, {3, 5}, {8, 3}}));
-  EXPECT_EQ(NamesWhere([](const TPhoneListItem& p) { return p.NotSupported == 1; }),
-            (std::set<std::string>{"Nokia 3570", "Nokia 3585", "Nokia 3585i", "Nokia 3590", "Nokia 6310i", "Samsung C100"}));
+  EXPECT_EQ(
+      NamesWhere([](const TPhoneListItem& p) { return p.NotSupported == 1; }),
+      (std::set<std::string>{"Nokia 3570", "Nokia 3585", "Nokia 3585i", "Nokia 3590", "Nokia 6310i", "Samsung C100"}));
   EXPECT_EQ(NamesWhere([](const TPhoneListItem& p) { return p.LightControlMethod == 0; }),
             (std::set<std::string>{"Motorola A760", "Motorola A768", "Motorola A780", "Motorola E680",
                                    "Generic Siemens MIDP2.0 phone with filesystem access (65,70 and 75 series)"}));
@@ -159,7 +174,10 @@ TEST(PhoneTable, NamedRowsAndDuplicates) {
   EXPECT_EQ(PhoneTable[sx1].Core, 9);
   EXPECT_EQ(PhoneTable[sx1].JarLimitKB, 1024);
 
-  struct Twice { const char* name; int first, second; };
+  struct Twice {
+    const char* name;
+    int first, second;
+  };
   const Twice twice[] = {
       {"Sony Ericsson K600i with filesystem access (JSR-75 API)", 447, 449},
       {"Sony Ericsson Z500a", 488, 493},

@@ -1,8 +1,8 @@
 #include "assembly/picture.h"
 #include "assembly/colorreduce.h"
-#include "platform/system/codepage.h"
 #include "platform/imaging/picturedecoder.h"
 #include "platform/imaging/png.h"
+#include "platform/system/codepage.h"
 #include "support/recordinghost.h"
 #include "support/tempdir.h"
 
@@ -90,9 +90,10 @@ namespace {
 // each; `allFiles` gets the quoted paths written and `listing` the width, height and bit depth
 // of each, one line each.
 void ConvertEveryKind(const testing_support::TempDir& dir, std::string& allFiles, std::string& listing) {
-  const char* files[] = {"rose.jpg", "rose_progressive.jpg", "rose_grey.jpg", "rose_cmyk.jpg", "logo.gif",
-                         "logo_interlaced.gif", "transparent.gif", "transparent.png", "grey16.png",
-                         "grey_alpha.png", "interlaced.png", "palette.png", "rgb.png"};
+  const char* files[] = {"rose.jpg",   "rose_progressive.jpg", "rose_grey.jpg",   "rose_cmyk.jpg",
+                         "logo.gif",   "logo_interlaced.gif",  "transparent.gif", "transparent.png",
+                         "grey16.png", "grey_alpha.png",       "interlaced.png",  "palette.png",
+                         "rgb.png"};
   struct Setting {
     std::uint8_t colors;
     int depth;
@@ -104,8 +105,8 @@ void ConvertEveryKind(const testing_support::TempDir& dir, std::string& allFiles
     for (const Setting& s : settings)
       for (std::uint8_t dither : {0, 1})
         for (auto [mw, mh] : {std::pair{-1, -1}, {50, 20}}) {
-          SCOPED_TRACE(std::string(file) + " colors " + std::to_string(s.colors) + " dither " +
-                       std::to_string(dither) + " max " + std::to_string(mw));
+          SCOPED_TRACE(std::string(file) + " colors " + std::to_string(s.colors) + " dither " + std::to_string(dither) +
+                       " max " + std::to_string(mw));
           RecordingHost host;
           std::string png;
           ASSERT_TRUE(ConvertImage(kPictures + file, png, Settings(s.colors, mw, mh, dither), host));
@@ -121,8 +122,14 @@ void ConvertEveryKind(const testing_support::TempDir& dir, std::string& allFiles
                             : ext == "png" ? platform::TPngDecoder().Decode(original)
                                            : platform::TJpegDecoder().Decode(original);
           int w = in.Width(), ht = in.Height();
-          if (mw != -1 && w > mw) { ht = ht * mw / w; w = mw; }
-          if (mh != -1 && ht > mh) { w = w * mh / ht; ht = mh; }
+          if (mw != -1 && w > mw) {
+            ht = ht * mw / w;
+            w = mw;
+          }
+          if (mh != -1 && ht > mh) {
+            w = w * mh / ht;
+            ht = mh;
+          }
           EXPECT_EQ(h.width, w);
           EXPECT_EQ(h.height, ht);
           EXPECT_EQ(source.Width(), w);
@@ -165,10 +172,15 @@ TEST(ConvertImage, ScalingWidthFirst) {
     int w, h, maxW, maxH, outW, outH;
   };
   const Case cases[] = {
-      {300, 200, 100, 100, 100, 66}, {200, 300, 100, 100, 66, 100}, {100, 50, 100, 100, 100, 50},
-      {300, 200, -1, -1, 300, 200},  {300, 200, 150, -1, 150, 100}, {300, 200, -1, 50, 75, 50},
+      {300, 200, 100, 100, 100, 66},
+      {200, 300, 100, 100, 66, 100},
+      {100, 50, 100, 100, 100, 50},
+      {300, 200, -1, -1, 300, 200},
+      {300, 200, 150, -1, 150, 100},
+      {300, 200, -1, 50, 75, 50},
       // Flat pictures keep at least one pixel instead of failing.
-      {1000, 2, 100, 100, 100, 1},   {2, 1000, 100, 100, 1, 100},
+      {1000, 2, 100, 100, 100, 1},
+      {2, 1000, 100, 100, 1, 100},
   };
   for (const Case& c : cases) {
     Bitmap b(c.w, c.h, PixelFormat::pf24bit);
@@ -221,7 +233,8 @@ TEST(ConvertImage, SkippedPicturesGiveNoMessage) {
   testing_support::TempDir dir;
   Bitmap photo(40, 40, PixelFormat::pf24bit);
   for (int y = 0; y < 40; ++y)
-    for (int x = 0; x < 40; ++x) photo.SetPixel(x, y, {static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y * 6), 90});
+    for (int x = 0; x < 40; ++x)
+      photo.SetPixel(x, y, {static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y * 6), 90});
   const std::string normal = SavePicture(dir, "photo.png", photo);
   RecordingHost host;
   std::string png;
@@ -265,7 +278,10 @@ TEST(ConvertImage, TheConverterUsesStuckiAndFloydSteinberg) {
   testing_support::TempDir dir;
   Bitmap grad(32, 8, PixelFormat::pf24bit);
   for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 32; ++x) grad.SetPixel(x, y, {static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 30)});
+    for (int x = 0; x < 32; ++x)
+      grad.SetPixel(
+          x, y,
+          {static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 30)});
   const std::string pngPath = SavePicture(dir, "grad.png", grad);
   const Bitmap loaded = platform::TPngDecoder().Decode(ReadFile(pngPath));
   RecordingHost host;
@@ -273,14 +289,15 @@ TEST(ConvertImage, TheConverterUsesStuckiAndFloydSteinberg) {
     std::uint8_t colors, dither, mode, ditherMode;
     int bits;
   };
-  for (const Case& c : {Case{1, 1, 4, 2, 8}, Case{1, 0, 4, 0, 8}, Case{2, 1, 7, 1, 4}, Case{3, 1, 7, 1, 6},
-                        Case{4, 0, 7, 0, 8}}) {
+  for (const Case& c :
+       {Case{1, 1, 4, 2, 8}, Case{1, 0, 4, 0, 8}, Case{2, 1, 7, 1, 4}, Case{3, 1, 7, 1, 6}, Case{4, 0, 7, 0, 8}}) {
     std::string png;
     ASSERT_TRUE(ConvertImage(pngPath, png, Settings(c.colors, -1, -1, c.dither), host));
     const Bitmap got = platform::TPngDecoder().Decode(png);
     const Bitmap want = ReducePictureColors(loaded, c.mode, c.ditherMode, c.bits);
     for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 32; ++x) ASSERT_EQ(got.GetPixel(x, y), want.GetPixel(x, y)) << int(c.colors) << " " << x << "," << y;
+      for (int x = 0; x < 32; ++x)
+        ASSERT_EQ(got.GetPixel(x, y), want.GetPixel(x, y)) << int(c.colors) << " " << x << "," << y;
   }
 }
 

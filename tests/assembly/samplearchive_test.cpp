@@ -23,8 +23,8 @@ int EntriesUnder(const std::string& folder) {
 }
 
 uint32_t ReadU32BE(const std::string& b, std::size_t at) {
-  return uint32_t(uint8_t(b[at])) << 24 | uint32_t(uint8_t(b[at + 1])) << 16 |
-         uint32_t(uint8_t(b[at + 2])) << 8 | uint32_t(uint8_t(b[at + 3]));
+  return uint32_t(uint8_t(b[at])) << 24 | uint32_t(uint8_t(b[at + 1])) << 16 | uint32_t(uint8_t(b[at + 2])) << 8 |
+         uint32_t(uint8_t(b[at + 3]));
 }
 
 }  // namespace
@@ -32,7 +32,8 @@ uint32_t ReadU32BE(const std::string& b, std::size_t at) {
 TEST(SampleArchive, HoldsEveryNamedFolderAndFile) {
   for (const char* f : CoreFolders) {
     EXPECT_GT(EntriesUnder(f), 0) << f;
-    const std::string text = SampleArchive().ReadEntryData(FindArchiveEntry(SampleArchive(), std::string(f) + "CORE-NOT-INCLUDED.txt"));
+    const std::string text =
+        SampleArchive().ReadEntryData(FindArchiveEntry(SampleArchive(), std::string(f) + "CORE-NOT-INCLUDED.txt"));
     EXPECT_NE(text.find("not included"), std::string::npos) << f;
   }
   for (int lang = 0; lang < kLanguageCount; ++lang) {
@@ -70,8 +71,8 @@ TEST(SampleArchive, TemplatesCarryTheKeysTheBuildsWrite) {
     std::set<std::string> keys;
     for (const std::string& line : SplitLines(ReadArchiveEntry(SampleArchive(), name)))
       keys.insert(line.substr(0, line.find(": ") + 2));
-    for (const char* key : {"MIDlet-1: ", "MIDlet-Name: ", "MIDlet-Vendor: ", "MIDlet-Version: ",
-                            "MIDlet-Jar-URL: ", "MicroEdition-Profile: ", "MicroEdition-Configuration: "})
+    for (const char* key : {"MIDlet-1: ", "MIDlet-Name: ", "MIDlet-Vendor: ", "MIDlet-Version: ", "MIDlet-Jar-URL: ",
+                            "MicroEdition-Profile: ", "MicroEdition-Configuration: "})
       EXPECT_TRUE(keys.contains(key)) << name << " " << key;
     EXPECT_EQ(keys.contains("MIDlet-Jar-Size: "), name == std::string("core\\Tomefalcon.jad")) << name;
   }

@@ -6,23 +6,25 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
-#include <unistd.h>
 
 using namespace assembly;
 using namespace testing_support;
 
 TEST(PathHelpers, NamesAndFolders) {
-  struct Case { std::string path, name, noExt, parent; };
+  struct Case {
+    std::string path, name, noExt, parent;
+  };
   const Case cases[] = {
       {"/home/u/books/sea.tales.second.txt", "sea.tales.second.txt", "sea", "/home/u/books"},
       {"C:\\books\\sea.tales.second.txt", "sea.tales.second.txt", "sea", ""},
-      {"a\\b/c.txt", "c.txt", "c", "a\\b"},        // backslash, then slash: the part after the slash
-      {"a/b\\c.d.e", "c.d.e", "c", "a"},            // slash, then backslash
+      {"a\\b/c.txt", "c.txt", "c", "a\\b"},  // backslash, then slash: the part after the slash
+      {"a/b\\c.d.e", "c.d.e", "c", "a"},     // slash, then backslash
       {"plain", "plain", "plain", ""},
       {"/top.txt", "top.txt", "top", ""},
       {"/books/", "", "", "/books"},
@@ -53,7 +55,8 @@ TEST(PathHelpers, ForceDirsCreatesFoldersAndKeepsTheWorkingFolder) {
   EXPECT_FALSE(ForceDirs(base + "/file/sub/"));
   if (geteuid() != 0) {
     std::filesystem::create_directory(base + "/locked");
-    std::filesystem::permissions(base + "/locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(base + "/locked",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_FALSE(ForceDirs(base + "/locked/sub/"));
   }
   EXPECT_EQ(std::filesystem::current_path(), cwd);
@@ -64,7 +67,10 @@ TEST(TextHelpers, SmallOnes) {
   ReplaceChar(s, '\\', '/');
   EXPECT_EQ(s, "core/midp20/a.class");
 
-  struct Case { int v; const char* text; };
+  struct Case {
+    int v;
+    const char* text;
+  };
   for (const Case& c : {Case{0, "00"}, Case{7, "07"}, Case{9, "09"}, Case{10, "10"}, Case{99, "99"}, Case{123, "123"}})
     EXPECT_EQ(IntToStr2(c.v), c.text);
 }
@@ -72,9 +78,11 @@ TEST(TextHelpers, SmallOnes) {
 TEST(TextHelpers, TransliterateCyrillic) {
   const int saved = platform::AnsiCodePage();
   platform::SetAnsiCodePage(1251);
-  struct Case { std::string in, out; };
+  struct Case {
+    std::string in, out;
+  };
   const Case cases[] = {
-      {"\xCF\xF0\xE8\xE2\xE5\xF2, World!", "Privet, World!"},               // Привет
+      {"\xCF\xF0\xE8\xE2\xE5\xF2, World!", "Privet, World!"},  // Привет
       {"\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF", "ABVGDEZZIYKLMNOP"},
       {"\xD0\xD1\xD2\xD3\xD4\xD5\xD6\xD7\xD8\xD9\xDA\xDB\xDC\xDD\xDE\xDF", "RSTUFHCCSSxYxEUA"},
       {"\xE0\xE1\xE2\xE3\xE4\xE5\xE6\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF", "abvgdezziyklmnop"},
@@ -122,12 +130,15 @@ TEST(TextHelpers, EncodeLetterHex) {
   EXPECT_EQ(EncodeLetterHex("\x88"), "CAKM");       // euro sign U+20AC in 1251
   EXPECT_EQ(EncodeLetterHex(std::string(300, 'a')).size(), 254u * 4);
   platform::SetAnsiCodePage(1252);
-  EXPECT_EQ(EncodeLetterHex("\xC0"), "AAMA");       // U+00C0 in 1252
+  EXPECT_EQ(EncodeLetterHex("\xC0"), "AAMA");  // U+00C0 in 1252
   platform::SetAnsiCodePage(saved);
 }
 
 TEST(TextHelpers, LinesSplitJoinAndRemoveEmpty) {
-  struct Case { std::string text; std::vector<std::string> lines; };
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  };
   const Case cases[] = {
       {"", {}},
       {"a", {"a"}},

@@ -7,8 +7,8 @@
 #include <zlib.h>
 
 #include <filesystem>
-#include <map>
 #include <functional>
+#include <map>
 #include <random>
 
 // Hand-made entries name only the fields that matter.
@@ -63,11 +63,16 @@ RawArchive MakeArchive(const std::vector<RawEntry>& entries, const std::string& 
     a.localOffsets.push_back(a.bytes.size());
     std::string& s = a.bytes;
     Put32(s, 0x04034B50);
-    Put16(s, 20); Put16(s, 0); Put16(s, e.method); Put32(s, 0x5A8C6000);
-    Put32(s, e.crc >= 0 ? uint32_t(e.crc) : uint32_t(crc32(0, reinterpret_cast<const Bytef*>(e.data.data()), e.data.size())));
+    Put16(s, 20);
+    Put16(s, 0);
+    Put16(s, e.method);
+    Put32(s, 0x5A8C6000);
+    Put32(s, e.crc >= 0 ? uint32_t(e.crc)
+                        : uint32_t(crc32(0, reinterpret_cast<const Bytef*>(e.data.data()), e.data.size())));
     Put32(s, e.compressedSize >= 0 ? uint32_t(e.compressedSize) : uint32_t(payload.size()));
     Put32(s, e.uncompressedSize >= 0 ? uint32_t(e.uncompressedSize) : uint32_t(e.data.size()));
-    Put16(s, e.name.size()); Put16(s, e.localExtra.size());
+    Put16(s, e.name.size());
+    Put16(s, e.localExtra.size());
     s += e.name + e.localExtra + payload;
   }
   size_t cd = a.bytes.size();
@@ -75,20 +80,33 @@ RawArchive MakeArchive(const std::vector<RawEntry>& entries, const std::string& 
     const RawEntry& e = entries[i];
     a.centralOffsets.push_back(a.bytes.size());
     std::string& s = a.bytes;
-    Put32(s, 0x02014B50); Put16(s, 20);
-    Put16(s, 20); Put16(s, 0); Put16(s, e.method); Put32(s, 0x5A8C6000);
-    Put32(s, e.crc >= 0 ? uint32_t(e.crc) : uint32_t(crc32(0, reinterpret_cast<const Bytef*>(e.data.data()), e.data.size())));
+    Put32(s, 0x02014B50);
+    Put16(s, 20);
+    Put16(s, 20);
+    Put16(s, 0);
+    Put16(s, e.method);
+    Put32(s, 0x5A8C6000);
+    Put32(s, e.crc >= 0 ? uint32_t(e.crc)
+                        : uint32_t(crc32(0, reinterpret_cast<const Bytef*>(e.data.data()), e.data.size())));
     Put32(s, e.compressedSize >= 0 ? uint32_t(e.compressedSize) : uint32_t(stored[i].size()));
     Put32(s, e.uncompressedSize >= 0 ? uint32_t(e.uncompressedSize) : uint32_t(e.data.size()));
-    Put16(s, e.name.size()); Put16(s, e.centralExtra.size());
-    Put16(s, 0); Put16(s, 0); Put16(s, 0); Put32(s, 0x20); Put32(s, uint32_t(a.localOffsets[i]));
+    Put16(s, e.name.size());
+    Put16(s, e.centralExtra.size());
+    Put16(s, 0);
+    Put16(s, 0);
+    Put16(s, 0);
+    Put32(s, 0x20);
+    Put32(s, uint32_t(a.localOffsets[i]));
     s += e.name + e.centralExtra;
   }
   a.endOffset = a.bytes.size();
   Put32(a.bytes, 0x06054B50);
-  Put16(a.bytes, 0); Put16(a.bytes, 0);
-  Put16(a.bytes, entries.size()); Put16(a.bytes, entries.size());
-  Put32(a.bytes, uint32_t(a.endOffset - cd)); Put32(a.bytes, uint32_t(cd));
+  Put16(a.bytes, 0);
+  Put16(a.bytes, 0);
+  Put16(a.bytes, entries.size());
+  Put16(a.bytes, entries.size());
+  Put32(a.bytes, uint32_t(a.endOffset - cd));
+  Put32(a.bytes, uint32_t(cd));
   Put16(a.bytes, comment.size());
   a.bytes += comment;
   return a;
@@ -259,7 +277,10 @@ TEST(ZipFile, StoredEntryIsReturnedWithoutCrcCheck) {
 
 TEST(ZipFile, InflateFaultsAreCrcErrors) {
   const std::string text = MixedData(3000, 4);
-  struct Case { const char* what; RawEntry entry; };
+  struct Case {
+    const char* what;
+    RawEntry entry;
+  };
   const Case cases[] = {
       {"wrong crc", {.name = "a.txt", .data = text, .crc = 1}},
       {"declared longer, crc 0", {.name = "b.txt", .data = text, .crc = 0, .uncompressedSize = 3001}},
@@ -291,8 +312,9 @@ TEST(ZipFile, CorruptDeflateDataIsAnError) {
 TEST(ZipFile, DataIsReadWhereTheLocalHeaderSaysIt) {
   // Archivers often write a longer extra field in the local header than in the central one.
   const std::string data = MixedData(1000, 6);
-  RawArchive a = MakeArchive({{.name = "x/one", .data = data, .localExtra = std::string(28, 'L'), .centralExtra = "C1234"},
-                              {.name = "two", .data = "second", .method = 0}});
+  RawArchive a =
+      MakeArchive({{.name = "x/one", .data = data, .localExtra = std::string(28, 'L'), .centralExtra = "C1234"},
+                   {.name = "two", .data = "second", .method = 0}});
   TZipFile zip;
   zip.LoadFromBytes(a.bytes);
   EXPECT_EQ(zip.ReadEntryData(0), data);
@@ -314,7 +336,8 @@ TEST(ZipFile, CommentWindowIs260Bytes) {
   EXPECT_EQ(ErrorOf([&] { zip.LoadFromBytes(MakeArchive({e}, std::string(261, 'c')).bytes); }),
             "Unable to find end of central directory");
   EXPECT_EQ(zip.Count(), 0);
-  for (std::string shortFile : {std::string(), std::string("PK\x05\x06", 4), std::string(21, '\0'), std::string(5000, 'x')})
+  for (std::string shortFile :
+       {std::string(), std::string("PK\x05\x06", 4), std::string(21, '\0'), std::string(5000, 'x')})
     EXPECT_EQ(ErrorOf([&] { zip.LoadFromBytes(shortFile); }), "Unable to find end of central directory");
 }
 
@@ -322,27 +345,38 @@ TEST(ZipFile, MalformedFieldsFailCleanly) {
   const std::vector<RawEntry> entries = {{.name = "first.txt", .data = MixedData(500, 7)},
                                          {.name = "second.txt", .data = "2nd", .method = 0}};
   const RawArchive good = MakeArchive(entries);
-  struct Case { const char* what; std::function<void(std::string&, const RawArchive&)> spoil; std::string message; };
+  struct Case {
+    const char* what;
+    std::function<void(std::string&, const RawArchive&)> spoil;
+    std::string message;
+  };
   const Case cases[] = {
-      {"central directory offset past the end", [](std::string& s, const RawArchive& a) { Patch32(s, a.endOffset + 16, 0x7FFFFFFF); },
+      {"central directory offset past the end",
+       [](std::string& s, const RawArchive& a) { Patch32(s, a.endOffset + 16, 0x7FFFFFFF); },
        "Central directory lies past the end of the archive"},
-      {"too many entries for the file", [](std::string& s, const RawArchive& a) { Patch16(s, a.endOffset + 10, 0xFFFF); },
+      {"too many entries for the file",
+       [](std::string& s, const RawArchive& a) { Patch16(s, a.endOffset + 10, 0xFFFF); },
        "Central directory lies past the end of the archive"},
       {"comment length past the end", [](std::string& s, const RawArchive& a) { Patch16(s, a.endOffset + 20, 10); },
        "Archive comment lies past the end of the archive"},
       {"central signature missing", [](std::string& s, const RawArchive& a) { s[a.centralOffsets[1]] = 'X'; },
        "Unable to find central directory"},
-      {"name length past the end", [](std::string& s, const RawArchive& a) { Patch16(s, a.centralOffsets[1] + 28, 0xFFFF); },
+      {"name length past the end",
+       [](std::string& s, const RawArchive& a) { Patch16(s, a.centralOffsets[1] + 28, 0xFFFF); },
        "Central directory entry lies past the end of the archive"},
-      {"comment of entry past the end", [](std::string& s, const RawArchive& a) { Patch16(s, a.centralOffsets[1] + 32, 500); },
+      {"comment of entry past the end",
+       [](std::string& s, const RawArchive& a) { Patch16(s, a.centralOffsets[1] + 32, 500); },
        "Central directory entry lies past the end of the archive"},
-      {"local offset past the end", [](std::string& s, const RawArchive& a) { Patch32(s, a.centralOffsets[1] + 42, 0xFFFFFFF0); },
+      {"local offset past the end",
+       [](std::string& s, const RawArchive& a) { Patch32(s, a.centralOffsets[1] + 42, 0xFFFFFFF0); },
        "Unable to find local header of \"second.txt\""},
       {"local signature missing", [](std::string& s, const RawArchive& a) { s[a.localOffsets[1] + 1] = 'Q'; },
        "Unable to find local header of \"second.txt\""},
-      {"compressed size past the end", [](std::string& s, const RawArchive& a) { Patch32(s, a.centralOffsets[0] + 20, 0xFFFFFFFF); },
+      {"compressed size past the end",
+       [](std::string& s, const RawArchive& a) { Patch32(s, a.centralOffsets[0] + 20, 0xFFFFFFFF); },
        "Data of \"first.txt\" lies past the end of the archive"},
-      {"local extra length past the end", [](std::string& s, const RawArchive& a) { Patch16(s, a.localOffsets[1] + 28, 0xFFFF); },
+      {"local extra length past the end",
+       [](std::string& s, const RawArchive& a) { Patch16(s, a.localOffsets[1] + 28, 0xFFFF); },
        "Data of \"second.txt\" lies past the end of the archive"},
   };
   for (const Case& c : cases) {
@@ -379,11 +413,9 @@ TEST(ZipFile, TruncatedAndFlippedArchivesNeverCrash) {
         for (int i = 0; i < zip.Count(); ++i) {
           try {
             zip.ReadEntryData(i);
-          } catch (const EZipFileError&) {
-          }
+          } catch (const EZipFileError&) {}
         }
-      } catch (const EZipFileError&) {
-      }
+      } catch (const EZipFileError&) {}
     }
   }
 }
@@ -418,16 +450,30 @@ TEST(ZipFile, MoreThan65535EntriesAreRefused) {
 
   auto end = [&](uint32_t count) {
     std::string e;
-    Put32(e, 0x06054B50); Put16(e, 0); Put16(e, 0); Put16(e, count); Put16(e, count);
-    Put32(e, cdSize); Put32(e, cd); Put16(e, 0);
+    Put32(e, 0x06054B50);
+    Put16(e, 0);
+    Put16(e, 0);
+    Put16(e, count);
+    Put16(e, count);
+    Put32(e, cdSize);
+    Put32(e, cd);
+    Put16(e, 0);
     return e;
   };
   std::string zip64 = head;
   const size_t zip64End = zip64.size();
-  Put32(zip64, 0x06064B50); Put32(zip64, 44); Put32(zip64, 0);  // record size, u64
-  Put16(zip64, 45); Put16(zip64, 45); Put32(zip64, 0); Put32(zip64, 0);
+  Put32(zip64, 0x06064B50);
+  Put32(zip64, 44);
+  Put32(zip64, 0);  // record size, u64
+  Put16(zip64, 45);
+  Put16(zip64, 45);
+  Put32(zip64, 0);
+  Put32(zip64, 0);
   for (uint32_t v : {70000u, 0u, 70000u, 0u, cdSize, 0u, cd, 0u}) Put32(zip64, v);  // u64 fields
-  Put32(zip64, 0x07064B50); Put32(zip64, 0); Put32(zip64, uint32_t(zip64End)); Put32(zip64, 0);
+  Put32(zip64, 0x07064B50);
+  Put32(zip64, 0);
+  Put32(zip64, uint32_t(zip64End));
+  Put32(zip64, 0);
   Put32(zip64, 1);
   zip64 += end(0xFFFF);
 

@@ -3,9 +3,9 @@
 #include "controls/headerpaint.h"
 #include "platform/ui/control.h"
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 
 namespace controls {
 namespace {
@@ -61,7 +61,7 @@ TEST(Gradient, DefaultsAndSetterNotifications) {
   EXPECT_FALSE(g.BufferedDraw());
   int changes = 0;
   g.OnChange = [&](TTwainColors*) { ++changes; };
-  g.SetFromColor(clGray);  // unchanged
+  g.SetFromColor(clGray);         // unchanged
   g.SetOrientation(fgdVertical);  // not active: stored silently
   EXPECT_EQ(changes, 0);
   EXPECT_EQ(g.Orientation(), fgdVertical);
@@ -242,7 +242,7 @@ TEST(GradUtils, DrawBitmapTransparentStretchedAndTiled) {
     QPainter p(&t.img);
     DrawBitmap(p, b, {0, 0, 5, 5}, 0, 0, 3, 0, false, 0);
   }
-  EXPECT_EQ(At(t.img, 3, 3), clBlack);   // second tile
+  EXPECT_EQ(At(t.img, 3, 3), clBlack);               // second tile
   EXPECT_EQ(At(t.img, 4, 4), MakeColor(0, 255, 0));  // cut at the rectangle's edge
   EXPECT_EQ(At(t.img, 5, 5), kWhite);
 }
@@ -281,16 +281,16 @@ TEST(WizardHeader, BandStripSymbolAndGlyph) {
   look.SymbolColor = Qt::white;
   QImage img = PaintHeader(look);
   EXPECT_EQ(At(img, 2, 2), ResolveColor(clWindow));
-  EXPECT_EQ(At(img, 0, 57), ResolveColor(clHighlight));  // strip, left end
-  EXPECT_EQ(At(img, 399, 57), ResolveColor(clWindow));  // strip, right end
+  EXPECT_EQ(At(img, 0, 57), ResolveColor(clHighlight));       // strip, left end
+  EXPECT_EQ(At(img, 399, 57), ResolveColor(clWindow));        // strip, right end
   EXPECT_EQ(At(img, 200, 59), ResolveColor(clBtnHighlight));  // etched edge
-  EXPECT_EQ(At(img, 352, 7), ResolveColor(clHighlight));  // symbol box
+  EXPECT_EQ(At(img, 352, 7), ResolveColor(clHighlight));      // symbol box
 
   QImage glyph(10, 10, QImage::Format_RGB32);
   glyph.fill(qRgb(9, 9, 9));
   look.Glyph = &glyph;
   img = PaintHeader(look);
-  EXPECT_EQ(At(img, 352, 7), ResolveColor(clWindow));  // no symbol box beside a glyph
+  EXPECT_EQ(At(img, 352, 7), ResolveColor(clWindow));   // no symbol box beside a glyph
   EXPECT_EQ(At(img, 370, 30), ResolveColor(clWindow));  // the glyph's corner colour is transparent
 
   look.Glyph = nullptr;

@@ -146,7 +146,8 @@ TEST(Balloon, NearTheCornerFallsBackAndTimesOut) {
   EXPECT_EQ(b->CloseTimer()->interval(), 50);
   QElapsedTimer clock;
   clock.start();
-  while (c->LastBalloon() != nullptr && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (c->LastBalloon() != nullptr && clock.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   EXPECT_EQ(c->LastBalloon(), nullptr);
 }
 

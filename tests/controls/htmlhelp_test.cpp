@@ -140,23 +140,25 @@ TEST(HelpBridge, MissingFilesOpenNothing) {
 }  // namespace
 }  // namespace controls
 
-#include "platform/ui/application.h"
 #include "platform/system/uilanguage.h"
+#include "platform/ui/application.h"
 #include "support/fakeservices.h"
 
 namespace controls {
 namespace {
 
 TEST(HelpBridge, ManualFolderIsBesideTheProgramFolder) {
-  struct Case { const char* programDir; const char* expected; } cases[] = {
+  struct Case {
+    const char* programDir;
+    const char* expected;
+  } cases[] = {
       {"/opt/quirewright/bin/", "/opt/quirewright/manual/tomefalcon_en.chm"},
       {"/opt/quirewright/bin", "/opt/quirewright/manual/tomefalcon_en.chm"},
       {"/opt/quirewright/bin//", "/opt/quirewright/manual/tomefalcon_en.chm"},
       {"/bin/", "/manual/tomefalcon_en.chm"},
       {"/", "/manual/tomefalcon_en.chm"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(ManualHelpFile(c.programDir, "tomefalcon_en.chm"), c.expected) << c.programDir;
+  for (const Case& c : cases) EXPECT_EQ(ManualHelpFile(c.programDir, "tomefalcon_en.chm"), c.expected) << c.programDir;
 }
 
 TEST(HelpBridge, ContextRequestsOfTheApplicationReachTheViewer) {

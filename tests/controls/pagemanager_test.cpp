@@ -9,8 +9,8 @@
 #include "platform/ui/wincontrol.h"
 #include "support/fakeservices.h"
 
-#include <QPushButton>
 #include <gtest/gtest.h>
+#include <QPushButton>
 
 #include <string>
 #include <vector>
@@ -113,7 +113,8 @@ protected:
     for (const char* page : {"Welcome", "Options"})
       for (const char* ev : {"Enter", "Leave", "Show", "Hide"}) {
         const std::string name = std::string(page) + ev;
-        b.HandlerValue(name, TPageNotifyEvent([this, name](bool next) { log.push_back(name + (next ? "(next)" : "(back)")); }));
+        b.HandlerValue(
+            name, TPageNotifyEvent([this, name](bool next) { log.push_back(name + (next ? "(next)" : "(back)")); }));
       }
   }
 
@@ -165,9 +166,9 @@ TEST(PageManager, EventOrderForNextAndBack) {
   auto w = MakeWizard();
   w->Take();
   Press(w->nextBtn);
-  EXPECT_EQ(w->Take(), (Log{"GetNext 0->1", "WelcomeLeave(next)", "OptionsEnter(next)", "GetPrior 1->0",
-                            "GetNext 1->3", "CheckButtons", "WelcomeHide(next)", "OptionsShow(next)",
-                            "PageChanged 1", "NextBtnClick"}));
+  EXPECT_EQ(w->Take(),
+            (Log{"GetNext 0->1", "WelcomeLeave(next)", "OptionsEnter(next)", "GetPrior 1->0", "GetNext 1->3",
+                 "CheckButtons", "WelcomeHide(next)", "OptionsShow(next)", "PageChanged 1", "NextBtnClick"}));
   Press(w->nextBtn);  // the owner skips page 2; the last page has no proxy
   EXPECT_EQ(w->Take(), (Log{"GetNext 1->3", "OptionsLeave(next)", "GetPrior 3->1", "GetNext 3->-1", "CheckButtons",
                             "OptionsHide(next)", "PageChanged 3", "NextBtnClick"}));
@@ -188,7 +189,7 @@ TEST(PageManager, HistoryTableWithoutUseHistory) {
     int page;
     std::vector<int> history;
   } rows[] = {
-      {true, 1, {0, 1}},       {true, 2, {0, 1, 2}},          {false, 1, {0, 1, 2, 1}},
+      {true, 1, {0, 1}},          {true, 2, {0, 1, 2}},          {false, 1, {0, 1, 2, 1}},
       {true, 2, {0, 1, 2, 1, 2}}, {true, 3, {0, 1, 2, 1, 2, 3}}, {true, 3, {0, 1, 2, 1, 2, 3}},  // nowhere to go
   };
   for (const auto& r : rows) {

@@ -1,6 +1,6 @@
 // One QApplication for every test of the controls (offscreen).
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include <cstdlib>
 

@@ -12,21 +12,21 @@ TEST(SpinValue, TextToValueTable) {
     const char* text;
     int32_t min, max, want;
   } cases[] = {
-      {"", 64, 16384, 64},           // emptied JAR limit box
-      {"12.5", 0, 100, 12},          // the fraction is cut
+      {"", 64, 16384, 64},   // emptied JAR limit box
+      {"12.5", 0, 100, 12},  // the fraction is cut
       {"007", 0, 100, 7},
-      {"  42", 0, 100, 42},          // leading blanks
-      {"-12.5", -100, 100, -12},     // a typed sign is kept
+      {"  42", 0, 100, 42},       // leading blanks
+      {"-12.5", -100, 100, -12},  // a typed sign is kept
       {"+9", 0, 100, 9},
-      {"-", 0, 0, 0},                // a lone sign
-      {"abc", 5, 10, 5},             // no digit: 0, clamped
-      {"-250", 0, 0, -250},          // equal bounds: no bounds
+      {"-", 0, 0, 0},                             // a lone sign
+      {"abc", 5, 10, 5},                          // no digit: 0, clamped
+      {"-250", 0, 0, -250},                       // equal bounds: no bounds
       {"99999999999999999999", 0, 0, INT32_MAX},  // saturates instead of overflowing
       {"-99999999999999999999", 0, 0, INT32_MIN},
       {"5000000000", 1, 10, 10},
-      {"3", 10, 1, 10},              // MinValue above MaxValue: below the minimum
-      {"11", 10, 1, 1},              // any other value above the maximum
-      {"0x1F", 0, 0, 0},             // decimal only
+      {"3", 10, 1, 10},   // MinValue above MaxValue: below the minimum
+      {"11", 10, 1, 1},   // any other value above the maximum
+      {"0x1F", 0, 0, 0},  // decimal only
   };
   for (const auto& c : cases) EXPECT_EQ(SpinValueOfText(c.text, c.min, c.max), c.want) << '"' << c.text << '"';
 }
@@ -53,10 +53,10 @@ TEST(SpinValue, CharacterTable) {
     unsigned char key;
     bool enabledEditor, disabledEditor;
   } cases[] = {
-      {'0', true, false}, {'9', true, false}, {'+', true, false}, {'-', true, false}, {'.', true, false},
+      {'0', true, false},  {'9', true, false},  {'+', true, false},  {'-', true, false}, {'.', true, false},
       {',', false, false}, {'a', false, false}, {' ', false, false}, {13, false, false},  // Enter
-      {8, true, false},   // backspace
-      {3, true, true},    // other control characters (copy)
+      {8, true, false},                                                                   // backspace
+      {3, true, true},  // other control characters (copy)
       {200, false, false},
   };
   for (const auto& c : cases) {

@@ -7,11 +7,11 @@
 
 #include "support/fakeservices.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 namespace controls {
 namespace {
@@ -129,7 +129,8 @@ object Form1: TForm
     DetectMouse = False
   end
 end
-)", nullptr);
+)",
+                  nullptr);
   // The stored colour stays until the mouse has passed.
   auto* stored = dynamic_cast<TUrlLabel*>(window->FindComponent("Stored"));
   ASSERT_NE(stored, nullptr);
@@ -158,8 +159,12 @@ TEST(UrlLabel, LoadedHintWhateverThePropertyOrder) {
     const char* hint;
   };
   const Case cases[] = {
-      {"HintFirst", "Own hint"},  {"HintLast", "Own hint"}, {"ShowFirst", "Own hint"},
-      {"Target", "http://example.org"}, {"TargetThenHint", "http://example.org"}, {"NoHint", ""},
+      {"HintFirst", "Own hint"},
+      {"HintLast", "Own hint"},
+      {"ShowFirst", "Own hint"},
+      {"Target", "http://example.org"},
+      {"TargetThenHint", "http://example.org"},
+      {"NoHint", ""},
   };
   TOwned<TForm> window(new TForm(nullptr));
   ReadDescription(*window, R"(
@@ -192,7 +197,8 @@ object Form1: TForm
     ShowUrlHint = False
   end
 end
-)", nullptr);
+)",
+                  nullptr);
   for (const Case& c : cases) {
     auto* l = dynamic_cast<TUrlLabel*>(window->FindComponent(c.name));
     ASSERT_NE(l, nullptr) << c.name;

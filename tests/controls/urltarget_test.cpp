@@ -10,11 +10,11 @@ TEST(BuildUrl, EveryKind) {
     TUrlType type;
     const char* want;
   } cases[] = {
-      {utCustom, "irc://example.org"}, {utClickEvent, ""},
-      {utFile, "file://example.org"},  {utFtp, "ftp://example.org"},
+      {utCustom, "irc://example.org"},    {utClickEvent, ""},
+      {utFile, "file://example.org"},     {utFtp, "ftp://example.org"},
       {utGopher, "gopher://example.org"}, {utHttp, "http://example.org"},
-      {utHttps, "https://example.org"}, {utMail, "mailto:example.org"},
-      {utNews, "news:example.org"},     {utTelnet, "telnet:example.org"},
+      {utHttps, "https://example.org"},   {utMail, "mailto:example.org"},
+      {utNews, "news:example.org"},       {utTelnet, "telnet:example.org"},
       {utWais, "wais:example.org"},
   };
   for (const auto& c : cases) {

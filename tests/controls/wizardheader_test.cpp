@@ -3,10 +3,10 @@
 #include "platform/ui/control.h"
 #include "platform/ui/qtbridge.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 namespace controls {
 namespace {

@@ -37,7 +37,14 @@ TEST_F(CharImageTest, Helpers) {
 }
 
 TEST_F(CharImageTest, FontsAskedForByKind) {
-  struct Case { FontKind type; bool aa; int height; int quality; int dibW, dibH; platform::PixelFormat format; } cases[] = {
+  struct Case {
+    FontKind type;
+    bool aa;
+    int height;
+    int quality;
+    int dibW, dibH;
+    platform::PixelFormat format;
+  } cases[] = {
       {FontKind::BlackWhite, false, 10, platform::ANTIALIASED_QUALITY, 32, 24, platform::PixelFormat::pf1bit},
       {FontKind::Color, false, 10, platform::ANTIALIASED_QUALITY, 32, 24, platform::PixelFormat::pf24bit},
       {FontKind::Color, true, 10, platform::CLEARTYPE_QUALITY, 32, 24, platform::PixelFormat::pf24bit},
@@ -82,12 +89,15 @@ TEST_F(CharImageTest, Failures) {
 
 TEST_F(CharImageTest, WidthsAndHeight) {
   FakeScript s;
-  s.glyphs['a'] = FakeGlyph{{-2, 5, -1}, true, 2, {}};    // max(A,0) + B + max(C,0) = 5
-  s.glyphs['b'] = FakeGlyph{{1, 3, 2}, false, 7, {}};     // no ABC widths: the extent
-  s.glyphs['c'] = FakeGlyph{{0, 40, 0}, true, 40, {}};    // capped at 32
-  s.glyphs[10] = FakeGlyph{{0, 4, 0}, true, 4, {}};       // codes below 32 have no width
+  s.glyphs['a'] = FakeGlyph{{-2, 5, -1}, true, 2, {}};  // max(A,0) + B + max(C,0) = 5
+  s.glyphs['b'] = FakeGlyph{{1, 3, 2}, false, 7, {}};   // no ABC widths: the extent
+  s.glyphs['c'] = FakeGlyph{{0, 40, 0}, true, 40, {}};  // capped at 32
+  s.glyphs[10] = FakeGlyph{{0, 4, 0}, true, 4, {}};     // codes below 32 have no width
   auto img = Make(s, {.FontType = FontKind::BlackWhite});
-  struct Case { unsigned char code; int width; } cases[] = {{'a', 5}, {'b', 7}, {'c', 32}, {10, 0}, {'x', 3}};
+  struct Case {
+    unsigned char code;
+    int width;
+  } cases[] = {{'a', 5}, {'b', 7}, {'c', 32}, {10, 0}, {'x', 3}};
   for (const Case& c : cases) {
     img->SelectChar(c.code);
     EXPECT_EQ(img->GetCharWidth(), c.width) << int(c.code);
@@ -127,7 +137,7 @@ TEST_F(CharImageTest, BlackAndWhiteNegativeIsTheExactInverse) {
   neg->SelectChar('H');
   EXPECT_EQ(pos->BackColor(), 0xFFFFFFu);
   EXPECT_EQ(neg->BackColor(), 0u);
-  EXPECT_EQ(pos->Pixel(0, 0), 0u);       // ink is black
+  EXPECT_EQ(pos->Pixel(0, 0), 0u);  // ink is black
   EXPECT_EQ(pos->Pixel(1, 0), 0xFFFFFFu);
   EXPECT_EQ(neg->Pixel(0, 0), 0xFFFFFFu);
   // Everywhere, also past the cell's advance and below the cell.
@@ -137,7 +147,11 @@ TEST_F(CharImageTest, BlackAndWhiteNegativeIsTheExactInverse) {
 
 TEST_F(CharImageTest, ColourFormulaRoundsHalvesToEven) {
   FakeScript s;
-  struct Case { float a, brightness, contrast; std::uint32_t ink, paper; ColorRef expected; } cases[] = {
+  struct Case {
+    float a, brightness, contrast;
+    std::uint32_t ink, paper;
+    ColorRef expected;
+  } cases[] = {
       // 0.5 x (1, 3, 5): 0.5, 1.5, 2.5 round to 0, 2, 2.
       {0.5f, 0.5f, 0.5f, 0x010305, 0x000000, MakeColor(0, 2, 2)},
       {0.5f, 0.5f, 0.5f, 0xFFFFFF, 0x000000, MakeColor(128, 128, 128)},

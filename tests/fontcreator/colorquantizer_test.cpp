@@ -90,11 +90,14 @@ TEST(ColorQuantizerTest, RefusesWrongFormatsAndLimits) {
   Bitmap b24(4, 4, PixelFormat::pf24bit);
   Bitmap b32(4, 4, PixelFormat::pf32bit);
   Bitmap b8(4, 4, PixelFormat::pf8bit);
-  struct Case { Bitmap* b; PixelFormat target; int limit; } cases[] = {
-      {&b32, PixelFormat::pf8bit, 256}, {&b8, PixelFormat::pf8bit, 256},
-      {&b24, PixelFormat::pf1bit, 2},   {&b24, PixelFormat::pf24bit, 256},
-      {&b24, PixelFormat::pf8bit, 257}, {&b24, PixelFormat::pf4bit, 17},
-      {&b24, PixelFormat::pf8bit, 0},   {&b24, PixelFormat::pf8bit, -1},
+  struct Case {
+    Bitmap* b;
+    PixelFormat target;
+    int limit;
+  } cases[] = {
+      {&b32, PixelFormat::pf8bit, 256},  {&b8, PixelFormat::pf8bit, 256},  {&b24, PixelFormat::pf1bit, 2},
+      {&b24, PixelFormat::pf24bit, 256}, {&b24, PixelFormat::pf8bit, 257}, {&b24, PixelFormat::pf4bit, 17},
+      {&b24, PixelFormat::pf8bit, 0},    {&b24, PixelFormat::pf8bit, -1},
   };
   for (const Case& c : cases) {
     try {

@@ -12,8 +12,8 @@
 namespace fontcreator::testing {
 
 struct Ink {
-  int dx = 0;  // from the pen at x + A
-  int dy = 0;  // from the top of the cell
+  int dx = 0;                                       // from the pen at x + A
+  int dy = 0;                                       // from the top of the cell
   std::uint8_t red = 255, green = 255, blue = 255;  // coverage per channel
 };
 
@@ -25,8 +25,8 @@ struct FakeGlyph {
 };
 
 struct FakeScript {
-  int cellHeight = 10;       // text extent height (times the scale the font was made with)
-  int scale = 1;             // every glyph drawn this many times larger
+  int cellHeight = 10;              // text extent height (times the scale the font was made with)
+  int scale = 1;                    // every glyph drawn this many times larger
   std::map<int, FakeGlyph> glyphs;  // codes not listed use the default glyph
   FakeGlyph fallback;
   // What the fonts saw.
@@ -71,7 +71,9 @@ public:
             continue;
           }
           platform::Rgb d = b.GetPixel(px, py);
-          auto mix = [](int dst, int src, int a) { return static_cast<std::uint8_t>((dst * (255 - a) + src * a + 127) / 255); };
+          auto mix = [](int dst, int src, int a) {
+            return static_cast<std::uint8_t>((dst * (255 - a) + src * a + 127) / 255);
+          };
           b.SetPixel(px, py,
                      {mix(d.Red, t.Red, ink.red), mix(d.Green, t.Green, ink.green), mix(d.Blue, t.Blue, ink.blue)});
         }

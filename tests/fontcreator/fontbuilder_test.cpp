@@ -22,19 +22,25 @@ std::array<std::uint8_t, kCodeCount> Widths(std::initializer_list<std::pair<int,
   std::array<std::uint8_t, kCodeCount> w{};
   int i = 0;
   for (auto [count, width] : runs)
-    for (int k = 0; k < count && i < kCodeCount; ++k) w[static_cast<std::size_t>(i++)] = static_cast<std::uint8_t>(width);
+    for (int k = 0; k < count && i < kCodeCount; ++k)
+      w[static_cast<std::size_t>(i++)] = static_cast<std::uint8_t>(width);
   return w;
 }
 
 TEST(SheetLayoutTest, HeightsAndTheTooLargeFlag) {
-  struct Case { int h; std::array<std::uint8_t, kCodeCount> widths; int total, sheet; bool tooLarge; } cases[] = {
-      {10, Widths({}), 0, 48, false},                       // nothing drawn
-      {10, Widths({{224, 1}}), 20, 48, false},              // 200 + 24
-      {12, Widths({{224, 5}}), 72, 72, false},              // 40 a row: 6 rows
-      {2, Widths({{127, 101}}), 254, 254, false},           // one glyph a row
+  struct Case {
+    int h;
+    std::array<std::uint8_t, kCodeCount> widths;
+    int total, sheet;
+    bool tooLarge;
+  } cases[] = {
+      {10, Widths({}), 0, 48, false},              // nothing drawn
+      {10, Widths({{224, 1}}), 20, 48, false},     // 200 + 24
+      {12, Widths({{224, 5}}), 72, 72, false},     // 40 a row: 6 rows
+      {2, Widths({{127, 101}}), 254, 254, false},  // one glyph a row
       {5, Widths({{51, 101}}), 255, 255, true},
       {2, Widths({{128, 101}}), 256, 255, true},
-      {24, Widths({{224, 32}}), 24 * 38, 255, true},        // 6 a row
+      {24, Widths({{224, 32}}), 24 * 38, 255, true},  // 6 a row
   };
   for (const auto& c : cases) {
     SheetLayout l = LayoutSheet(c.h, c.widths);

@@ -43,7 +43,8 @@ struct PalettePng {
   std::vector<png_color> palette;
   std::vector<std::vector<int>> index;  // [y][x]
   Rgb At(int x, int y) const {
-    const png_color& c = palette.at(static_cast<std::size_t>(index[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]));
+    const png_color& c =
+        palette.at(static_cast<std::size_t>(index[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]));
     return {c.red, c.green, c.blue};
   }
 };
@@ -52,7 +53,10 @@ PalettePng DecodePng(const std::string& bytes) {
   PalettePng out;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
-  struct Reader { const std::string* b; std::size_t at; } reader{&bytes, 0};
+  struct Reader {
+    const std::string* b;
+    std::size_t at;
+  } reader{&bytes, 0};
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_read_struct(&png, &info, nullptr);
     ADD_FAILURE() << "not a PNG";
@@ -299,9 +303,7 @@ protected:
     fs::create_directories(dir_ / "cwd");
     fs::current_path(dir_ / "cwd");
   }
-  void TearDown() override {
-    fs::current_path(old_);
-  }
+  void TearDown() override { fs::current_path(old_); }
   static std::string Read(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     std::ostringstream s;
@@ -389,7 +391,8 @@ TEST_F(SaveFontTest, BuilderPacksWrittenFontsWithOrWithoutTheNegativeSet) {
       ASSERT_EQ(jar.Count(), 3);
       for (int type = 0; type < 3; ++type) {
         SCOPED_TRACE(::testing::Message() << "core " << core << " type " << type << " keep " << int(keep));
-        const bool negative = keep && assembly::NegativeSetDropTable.at(static_cast<std::size_t>(type * 10 + core)) == 0;
+        const bool negative =
+            keep && assembly::NegativeSetDropTable.at(static_cast<std::size_t>(type * 10 + core)) == 0;
         const std::string packed = jar.ReadEntryData(type);
         EXPECT_EQ(packed, negative ? bytes[type] : bytes[type].substr(0, assembly::ReadU32LE(bytes[type], 2)));
         auto font = assembly::ReadFontFile(packed);
@@ -625,7 +628,10 @@ TEST(FontFileTest, DamagedWrittenFontsAreRefusedWithoutOverRead) {
     for (int i = 0; i < bytes; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i));
     return b;
   };
-  struct Case { const char* what; std::string bytes; } cases[] = {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
       {"empty", ""},
       {"one byte", good.substr(0, 1)},
       {"header only", good.substr(0, 16)},

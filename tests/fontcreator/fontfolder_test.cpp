@@ -1,15 +1,15 @@
 #include "fontcreator/fontfolder.h"
 
-#include "platform/system/exedir.h"
 #include "platform/imaging/textrender.h"
+#include "platform/system/exedir.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace fontcreator {
 namespace {

@@ -54,7 +54,8 @@ struct InkBox {
 };
 
 // The same for any grid of coverage: at(x, y) for 0 <= x < width, 0 <= y < height.
-template <class At> InkBox InkBoxOf(int width, int height, const At& at) {
+template <class At>
+InkBox InkBoxOf(int width, int height, const At& at) {
   InkBox box{height, -1, width, -1};
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)

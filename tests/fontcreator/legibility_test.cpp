@@ -69,7 +69,9 @@ struct Cell {
   std::vector<int> ink;
   long total = 0;  // all channels
   int At(int x, int y) const { return ink[static_cast<std::size_t>(y) * width + x]; }
-  testing::InkBox Box() const { return testing::InkBoxOf(width, height, [this](int x, int y) { return At(x, y); }); }
+  testing::InkBox Box() const {
+    return testing::InkBoxOf(width, height, [this](int x, int y) { return At(x, y); });
+  }
   // First and last inked row, and the inked columns; rows.second < rows.first when there is
   // no ink.
   std::pair<int, int> Rows() const {

@@ -159,8 +159,7 @@ std::vector<std::string> LayerProblems(const fs::path& root) {
         if (target.empty()) continue;  // generated in the build tree (qw_version.h)
         const int to = LayerOf(layers, target);
         const std::string where = file + ":" + std::to_string(number) + ": includes " + target;
-        if (to < 0)
-          problems.push_back(where + ", which is in no folder of the Layout table");
+        if (to < 0) problems.push_back(where + ", which is in no folder of the Layout table");
         else if (!reach[static_cast<std::size_t>(own)].count(to))
           problems.push_back(where + ": " + layers[static_cast<std::size_t>(own)].folder + " does not build on " +
                              layers[static_cast<std::size_t>(to)].folder);
@@ -212,12 +211,14 @@ TEST(Layers, APlantedIncludeAgainstTheOrderIsFound) {
       {"engine/a.cpp", "base/pictures/p.h", ""},
       {"engine/a.cpp", "base/b.h", ""},  // through base/pictures/
       {"window/w.cpp", "base/b.h", ""},
-      {"window/w.cpp", "w.h", ""},       // beside the including file
+      {"window/w.cpp", "w.h", ""},  // beside the including file
       {"tools/t.cpp", "window/w.h", ""},
       {"base/b.cpp", "engine/e.h", "base/b.cpp:2: includes engine/e.h: base/ does not build on engine/"},
-      {"base/b.cpp", "base/pictures/p.h", "base/b.cpp:2: includes base/pictures/p.h: base/ does not build on base/pictures/"},
+      {"base/b.cpp", "base/pictures/p.h",
+       "base/b.cpp:2: includes base/pictures/p.h: base/ does not build on base/pictures/"},
       {"engine/a.cpp", "window/w.h", "engine/a.cpp:2: includes window/w.h: engine/ does not build on window/"},
-      {"base/pictures/q.cpp", "stray/s.h", "base/pictures/q.cpp:2: includes stray/s.h, which is in no folder of the Layout table"},
+      {"base/pictures/q.cpp", "stray/s.h",
+       "base/pictures/q.cpp:2: includes stray/s.h, which is in no folder of the Layout table"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " <- " + c.include);
@@ -239,7 +240,8 @@ TEST(Layers, ARowBuildingOnAFolderBelowItIsRefused) {
   TempDir dir;
   WriteFile(dir.File("README.md"),
             "## Layout\n\n| folder | builds on | what |\n|---|---|---|\n| `low/` | `high/` | x |\n| `high/` | | y |\n");
-  EXPECT_EQ(LayerProblems(dir.Path()), std::vector<std::string>{"low/ builds on high/, which is not a folder above it"});
+  EXPECT_EQ(LayerProblems(dir.Path()),
+            std::vector<std::string>{"low/ builds on high/, which is not a folder above it"});
 }
 
 }  // namespace

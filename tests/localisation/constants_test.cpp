@@ -70,7 +70,9 @@ TEST(BuiltInResource, RoundTripsInNameOrder) {
   const TBuiltInText texts[] = {{"b", "B\r\ntext"}, {"A", ""}, {"c", std::string_view("\0z", 2)}};
   std::string bytes = EncodeLangConsts(texts);
   EXPECT_EQ(bytes.substr(0, 5), std::string("\x01\x03\x00\x00\x00", 5));
-  EXPECT_EQ(bytes.substr(5, 5), std::string("\x01\x00" "A\x00\x00", 5));
+  EXPECT_EQ(bytes.substr(5, 5), std::string("\x01\x00"
+                                            "A\x00\x00",
+                                            5));
   EXPECT_EQ(bytes.back(), '\0');
   TLang_Constants table;
   LoadLangConsts(table, bytes);

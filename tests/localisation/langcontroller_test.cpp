@@ -1,5 +1,5 @@
-#include "localisation/constants.h"
 #include "localisation/langcontroller.h"
+#include "localisation/constants.h"
 #include "platform/components/description.h"
 #include "platform/components/graphics.h"
 
@@ -17,7 +17,8 @@ class TItem : public platform::TCollectionItem {
   QW_CLASS(TItem, platform::TCollectionItem)
 public:
   static void Publish(platform::TProps<TItem>& p) {
-    p.Str("Title", [](TItem& i) { return i.title; }, [](TItem& i, const std::string& s) { i.title = s; });
+    p.Str(
+        "Title", [](TItem& i) { return i.title; }, [](TItem& i, const std::string& s) { i.title = s; });
   }
   std::string title;
 };
@@ -27,15 +28,20 @@ class TWidgetish : public TComponent {
 public:
   explicit TWidgetish(TComponent* owner) : TComponent(owner), columns([] { return std::make_unique<TItem>(); }) {}
   static void Publish(platform::TProps<TWidgetish>& p) {
-    p.Str("Caption", [](TWidgetish& w) { return w.caption; }, [](TWidgetish& w, const std::string& s) { w.caption = s; });
-    p.Str("Hint", [](TWidgetish& w) { return w.hint; }, [](TWidgetish& w, const std::string& s) { w.hint = s; });
-    p.Obj<platform::TFont>("Font", [](TWidgetish& w) { return &w.font; }, [](TWidgetish& w, platform::TFont* f) { w.font.Assign(*f); });
-    p.Obj<platform::TFont>("CaptionFont", [](TWidgetish& w) { return &w.captionFont; },
-                           [](TWidgetish& w, platform::TFont* f) { w.captionFont.Assign(*f); });
-    p.Obj<platform::TStrings>("Items", [](TWidgetish& w) { return &w.items; },
-                              [](TWidgetish& w, platform::TStrings* s) { w.items.Assign(*s); });
-    p.Obj<platform::TCollection>("Columns", [](TWidgetish& w) { return &w.columns; },
-                                 [](TWidgetish&, platform::TCollection*) {});
+    p.Str(
+        "Caption", [](TWidgetish& w) { return w.caption; }, [](TWidgetish& w, const std::string& s) { w.caption = s; });
+    p.Str(
+        "Hint", [](TWidgetish& w) { return w.hint; }, [](TWidgetish& w, const std::string& s) { w.hint = s; });
+    p.Obj<platform::TFont>(
+        "Font", [](TWidgetish& w) { return &w.font; }, [](TWidgetish& w, platform::TFont* f) { w.font.Assign(*f); });
+    p.Obj<platform::TFont>(
+        "CaptionFont", [](TWidgetish& w) { return &w.captionFont; },
+        [](TWidgetish& w, platform::TFont* f) { w.captionFont.Assign(*f); });
+    p.Obj<platform::TStrings>(
+        "Items", [](TWidgetish& w) { return &w.items; },
+        [](TWidgetish& w, platform::TStrings* s) { w.items.Assign(*s); });
+    p.Obj<platform::TCollection>(
+        "Columns", [](TWidgetish& w) { return &w.columns; }, [](TWidgetish&, platform::TCollection*) {});
     p.Obj<platform::TFont>("ReadOnlyFont", [](TWidgetish& w) { return &w.font; });
   }
   std::string caption, hint;
@@ -67,11 +73,10 @@ std::string Prop(int32_t id, const std::string& path) { return I32(id) + Name(pa
 
 // Form1 {Caption 1} children: Label1 {Caption 2, Hint 7}, Bevel1 {}, Panel1 {} with child Button1 {Caption 9}.
 std::string SampleLangData() {
-  return Name("Form1") + "\x01" + I32(1) + Prop(1, "Caption") + "\x01" + I32(3) +
-         Name("Label1") + "\x01" + I32(2) + Prop(2, "Caption") + Prop(7, "Hint") + std::string("\x00", 1) +
-         Name("Bevel1") + std::string("\x00\x00", 2) +
-         Name("Panel1") + std::string("\x00", 1) + "\x01" + I32(1) +
-         Name("Button1") + "\x01" + I32(1) + Prop(9, "Caption") + std::string("\x00", 1);
+  return Name("Form1") + "\x01" + I32(1) + Prop(1, "Caption") + "\x01" + I32(3) + Name("Label1") + "\x01" + I32(2) +
+         Prop(2, "Caption") + Prop(7, "Hint") + std::string("\x00", 1) + Name("Bevel1") + std::string("\x00\x00", 2) +
+         Name("Panel1") + std::string("\x00", 1) + "\x01" + I32(1) + Name("Button1") + "\x01" + I32(1) +
+         Prop(9, "Caption") + std::string("\x00", 1);
 }
 
 std::vector<std::string> Paths(const TLang_CompEntry& e) {
@@ -109,9 +114,9 @@ TEST(LangData, DamagedValuesFailWithoutReadingPastTheEnd) {
     EXPECT_FALSE(root.Children);
   }
   const std::string bad[] = {
-      good + "x",                                              // trailing byte
-      Name("F") + "\x02" + std::string("\x00", 1),             // flag other than 0 or 1
-      Name("F") + "\x01" + I32(-1) + std::string("\x00", 1),   // negative count
+      good + "x",                                                     // trailing byte
+      Name("F") + "\x02" + std::string("\x00", 1),                    // flag other than 0 or 1
+      Name("F") + "\x01" + I32(-1) + std::string("\x00", 1),          // negative count
       Name("F") + "\x01" + I32(0x7FFFFFFF) + std::string("\x00", 1),  // count beyond the data
       Name("F") + std::string("\x00", 1) + "\x01" + I32(1000000),
   };
@@ -140,8 +145,9 @@ TEST(LangMasks, MatchAndReportMalformedMasks) {
     const char* path;
     bool match;
   };
-  const Case cases[] = {{".Font.Name", true},          {"Label1.Font.Name", true},  {"label1.font.NAME", true},
-                        {"Header1.CaptionFont.Name", false}, {"Label1.Font.Size", false}, {"Font.Name", false}};
+  const Case cases[] = {{".Font.Name", true},        {"Label1.Font.Name", true},
+                        {"label1.font.NAME", true},  {"Header1.CaptionFont.Name", false},
+                        {"Label1.Font.Size", false}, {"Font.Name", false}};
   for (const Case& c : cases) EXPECT_EQ(masks.Matches(c.path), c.match) << c.path;
 
   EXPECT_TRUE(TLang_MaskList({"Label?.Caption"}).Matches("Label7.Caption"));
@@ -198,8 +204,8 @@ TEST(LangController, RefreshGivesIdsByTheStoredRuleAndNeverRenumbers) {
 
   std::string data = lc->LangData();  // refresh with ids on
   EXPECT_EQ(Paths(lc->Root()),
-            (std::vector<std::string>{":Caption=1", "Label1:Caption=2", "Label1:CaptionFont.Name=3",
-                                      "Label1:Items=4", "Grid1:Columns[0].Title=5", "Grid1:Columns[1].Title=6"}));
+            (std::vector<std::string>{":Caption=1", "Label1:Caption=2", "Label1:CaptionFont.Name=3", "Label1:Items=4",
+                                      "Grid1:Columns[0].Title=5", "Grid1:Columns[1].Title=6"}));
   // Not taken: the font names (ignored), the empty hint (empty), the unassigned hints, the
   // read-only font (no setter), the controller itself.
   ASSERT_TRUE(lc->Root().Children);
@@ -212,8 +218,8 @@ TEST(LangController, RefreshGivesIdsByTheStoredRuleAndNeverRenumbers) {
   label->items.Clear();  // empty: dropped
   lc->LangData();
   EXPECT_EQ(Paths(lc->Root()),
-            (std::vector<std::string>{":Caption=1", "Label1:Caption=2", "Label1:CaptionFont.Name=3",
-                                      "Label1:Hint=7", "Grid1:Columns[0].Title=5", "Grid1:Columns[1].Title=6"}));
+            (std::vector<std::string>{":Caption=1", "Label1:Caption=2", "Label1:CaptionFont.Name=3", "Label1:Hint=7",
+                                      "Grid1:Columns[0].Title=5", "Grid1:Columns[1].Title=6"}));
 
   // Template lines carry the component path and the default text.
   std::vector<std::string> lines = lc->TemplateLines();
@@ -225,9 +231,9 @@ TEST(LangController, RefreshGivesIdsByTheStoredRuleAndNeverRenumbers) {
 TEST(LangController, LoadingBindsAndDropsEntriesOfMissingComponents) {
   Register();
   // Stored tree: Form1 {Caption 1}, Label1 {Caption 2}, Gone1 {Caption 3}.
-  std::string bytes = Name("Form1") + "\x01" + I32(1) + Prop(1, "Caption") + "\x01" + I32(2) + Name("Label1") +
-                      "\x01" + I32(1) + Prop(2, "Caption") + std::string("\x00", 1) + Name("Gone1") + "\x01" +
-                      I32(1) + Prop(3, "Caption") + std::string("\x00", 1);
+  std::string bytes = Name("Form1") + "\x01" + I32(1) + Prop(1, "Caption") + "\x01" + I32(2) + Name("Label1") + "\x01" +
+                      I32(1) + Prop(2, "Caption") + std::string("\x00", 1) + Name("Gone1") + "\x01" + I32(1) +
+                      Prop(3, "Caption") + std::string("\x00", 1);
   std::string text = std::string("object Form1: TWindowish\n  Caption = 'Main'\n") +
                      "  object Label1: TWidgetish\n    Caption = 'Hello'\n  end\n" +
                      "  object lcMain: TLangController\n    LangData = " + platform::FormatBinaryValue(bytes, "    ") +

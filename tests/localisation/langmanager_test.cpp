@@ -266,8 +266,7 @@ TEST_F(LangManagerTest, AddLanguageFileReadsTheHeaderOnly) {
       {"LANGID=99999999999\n", false},
       {"[Form1]\nLANGID=1049\n", false},
   };
-  for (const auto& [text, accepted] : cases)
-    EXPECT_EQ(m.AddLanguageFile(dir.Write("x.lng", text)), accepted) << text;
+  for (const auto& [text, accepted] : cases) EXPECT_EQ(m.AddLanguageFile(dir.Write("x.lng", text)), accepted) << text;
   EXPECT_FALSE(m.AddLanguageFile(dir.Path() + "missing.lng"));
   EXPECT_FALSE(m.AddLanguageFile(dir.Path()));
   ASSERT_EQ(m.Sources().Items().size(), 1u);  // both 1049 files share one source

@@ -145,10 +145,11 @@ TEST(BuiltInTexts, NamesThatTheBuilderComposesAreInItsTable) {
       // key layout descriptions, layouts 0..13
       "MIDP10KeysConfigDesc", "MIDP20KeysConfigDesc", "JOYONLYKeysConfigDesc", "AlcatelKeysConfigDesc",
       "LGKeysConfigDesc", "Motorola1KeysConfigDesc", "Motorola2KeysConfigDesc", "NokiaKeysConfigDesc",
-      "SamsungKeysConfigDesc", "SiemensKeysConfigDesc", "SiemensSX1KeysConfigDesc",
-      "SonyErricssonKeysConfigDesc", "CustomKeysConfigDesc"};
+      "SamsungKeysConfigDesc", "SiemensKeysConfigDesc", "SiemensSX1KeysConfigDesc", "SonyErricssonKeysConfigDesc",
+      "CustomKeysConfigDesc"};
   // file-system notes of the finish page: stem + "_1" and stem + "_2"
-  for (const char* stem : {"FSSIEMENS45", "FSSIEMENS55", "FSSIEMENS65", "FSSIEMENSS75", "FSJSR75", "FSMOTO", "FSMOTOJSR75"}) {
+  for (const char* stem :
+       {"FSSIEMENS45", "FSSIEMENS55", "FSSIEMENS65", "FSSIEMENSS75", "FSJSR75", "FSMOTO", "FSMOTOJSR75"}) {
     names.push_back(std::string(stem) + "_1");
     names.push_back(std::string(stem) + "_2");
   }

@@ -189,7 +189,8 @@ TEST_F(Builds, DeployFromTheCommandLineEndsTheProgram) {
   Create();
   form_->ShowForm();
   EXPECT_FALSE(form_->Visible());
-  EXPECT_EQ(FilesIn(dir_ / "cmd"), (std::vector<std::string>{"xtomefalcon_sx1_gk_zip.jad", "xtomefalcon_sx1_gk_zip.jar"}));
+  EXPECT_EQ(FilesIn(dir_ / "cmd"),
+            (std::vector<std::string>{"xtomefalcon_sx1_gk_zip.jad", "xtomefalcon_sx1_gk_zip.jar"}));
   ExpectSoundJar(Path("cmd/xtomefalcon_sx1_gk_zip.jar"));
   EXPECT_EQ(Vendors(Path("cmd/xtomefalcon_sx1_gk_zip")),
             std::make_pair(std::string("MIDlet-Vendor: Quirewright"), std::string("MIDlet-Vendor: Quirewright")));

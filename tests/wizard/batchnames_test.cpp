@@ -63,10 +63,14 @@ TEST(BatchNames, FindModelByCore) {
         if (p.Core != core || p.JarLimitKB == 0) continue;
         if (smallest) {
           EXPECT_GE(p.JarLimitKB, m.JarLimitKB);
-          if (p.JarLimitKB == m.JarLimitKB) { EXPECT_LE(r, m.Row); }
+          if (p.JarLimitKB == m.JarLimitKB) {
+            EXPECT_LE(r, m.Row);
+          }
         } else {
           EXPECT_LE(p.JarLimitKB, m.JarLimitKB);
-          if (p.JarLimitKB == m.JarLimitKB) { EXPECT_GE(r, m.Row); }
+          if (p.JarLimitKB == m.JarLimitKB) {
+            EXPECT_GE(r, m.Row);
+          }
         }
       }
     }

@@ -129,7 +129,8 @@ protected:
     return faults;
   }
   // The first ordinary row of the phone table that satisfies `pred`.
-  template <class P> static int FindRow(P pred) {
+  template <class P>
+  static int FindRow(P pred) {
     for (int i = 0; i < assembly::kCustomPhoneListRow; ++i)
       if (pred(assembly::PhoneTable[static_cast<std::size_t>(i)])) return i;
     return -1;

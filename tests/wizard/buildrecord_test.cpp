@@ -34,7 +34,7 @@ TEST(GatherMidletConfig, EditionAndStorageFolder) {
       {true, true, false, "  e:/books \t", 1, "e:/books/"},
       {true, false, false, "e:/books/", 0, "e:/books/"},
       {true, true, false, "   ", 1, ""},
-      {false, true, true, "e:/books", 2, ""},   // book editions leave the folder empty
+      {false, true, true, "e:/books", 2, ""},  // book editions leave the folder empty
       {false, true, false, "e:/books", 3, ""},
   };
   for (const Case& k : cases) {
@@ -71,8 +71,9 @@ TEST(GatherMidletConfig, FontSlots) {
   c.Fonts[4] = {2, "Tah12ru Antialiazed", "", false};
   const TMIDLETCONFIG config = Gather(c);
   EXPECT_EQ(config.FontNames, (std::array<std::string, 5>{"5x3we", "", "", "Big", "Tah12ru_AA"}));
-  EXPECT_EQ(config.FontSources, (std::array<std::string, 5>{"ZIP:fonts\\EnglishWE\\5x3we.fnt", "", "",
-                                                            "/type/Big.old.fnt", "ZIP:fonts\\Cyrillic\\Tah12ru_AA.fnt"}));
+  EXPECT_EQ(config.FontSources,
+            (std::array<std::string, 5>{"ZIP:fonts\\EnglishWE\\5x3we.fnt", "", "", "/type/Big.old.fnt",
+                                        "ZIP:fonts\\Cyrillic\\Tah12ru_AA.fnt"}));
   EXPECT_EQ(config.NegativeFlags, (std::array<uint8_t, 5>{1, 1, 0, 0, 0}));
 }
 
@@ -144,7 +145,7 @@ TEST(GatherMidletConfig, ShownAdvancedOptionsComeFromTheControls) {
   c.DisableCrashRecover = true;
   c.AlternativeRotation = false;  // the row's flag does not count
   c.BacklightControl = false;
-  c.BacklightMethod = 4;          // taken with the box cleared
+  c.BacklightMethod = 4;  // taken with the box cleared
   c.ForceHeightOn = false;
   c.ForceHeight = 200;
   c.DataSizeOn = true;

@@ -217,10 +217,10 @@ TEST_F(DeployRun, OverlappingAndZip64ArchivesAreRefusedWithTheReason) {
 TEST_F(DeployRun, AVariantNameThatMatchesNothingFails) {
   const std::string exe = (Bin() / "quirewright").string();
   std::string out;
-  const int status = testing_support::RunCommand(
-      testing_support::ShellQuote(exe) + " -deploy " + testing_support::ShellQuote(Out().string() + "/") +
-          " tomefalcon_nothing",
-      &out);
+  const int status =
+      testing_support::RunCommand(testing_support::ShellQuote(exe) + " -deploy " +
+                                      testing_support::ShellQuote(Out().string() + "/") + " tomefalcon_nothing",
+                                  &out);
   EXPECT_NE(status, 0);
   EXPECT_NE(out.find("No variant is named \"tomefalcon_nothing\"."), std::string::npos) << out;
   EXPECT_TRUE(OutFiles().empty());

@@ -54,17 +54,15 @@ TEST(FitFonts, StepsInOrderUntilTheEstimateFits) {
   struct Case {
     int limit, reserve, steps;
   } cases[] = {
-      {1256, 256, 0},  // equality fits
-      {1255, 256, 1},
-      {999, 50, 6},
-      {956, 256, 8},   // 700 + 256 = 956 after the last step
-      {100, 256, 8},   // never fits: every step, no more
+      {1256, 256, 0},                               // equality fits
+      {1255, 256, 1}, {999, 50, 6}, {956, 256, 8},  // 700 + 256 = 956 after the last step
+      {100, 256, 8},                                // never fits: every step, no more
   };
   for (const Case& k : cases) {
     std::size_t asked = 0;
     std::vector<FitStep> taken;
-    const int steps = FitFonts(k.limit, k.reserve, [&] { return sizes.at(asked++); },
-                               [&](FitStep s) { taken.push_back(s); });
+    const int steps = FitFonts(
+        k.limit, k.reserve, [&] { return sizes.at(asked++); }, [&](FitStep s) { taken.push_back(s); });
     EXPECT_EQ(steps, k.steps) << k.limit;
     EXPECT_EQ(asked, static_cast<std::size_t>(k.steps) + 1) << k.limit;
     ASSERT_EQ(taken.size(), static_cast<std::size_t>(k.steps));
@@ -122,8 +120,8 @@ TEST(FitFonts, TrialBuildsOfTheSampleArchive) {
   // Exactly at the limit: nothing changes.
   TMIDLETCONFIG fit = record;
   auto run = [&](int limit) {
-    return FitFonts(limit, 256, [&] { return TrialJarSize(context, fit); },
-                    [&](FitStep s) { TakeStep(fit, s); });
+    return FitFonts(
+        limit, 256, [&] { return TrialJarSize(context, fit); }, [&](FitStep s) { TakeStep(fit, s); });
   };
   EXPECT_EQ(run(whole + 256), 0);
   EXPECT_EQ(fit.NegativeFlags, record.NegativeFlags);
@@ -151,9 +149,9 @@ TEST(PresetFontName, LanguagesWithFontsOfTheirOwn) {
     int language;
     const char* want;
   } cases[] = {
-      {"Tah12", 3, "David12"}, {"Tah12", 9, "Arial16"}, {"Tah12", 10, "Tah12"}, {"Tah12", 1, "Tah12"},
-      {"6x3", 10, "Tah12"},    {"7x5", 9, "Arial18"},   {"8x5", 9, ""},         {"8x5", 10, "Arial15"},
-      {"Arial15", 3, "David15"}, {"5x3", 9, "5x3"},     {"Verd13", 3, "Verd13"},
+      {"Tah12", 3, "David12"},   {"Tah12", 9, "Arial16"}, {"Tah12", 10, "Tah12"},  {"Tah12", 1, "Tah12"},
+      {"6x3", 10, "Tah12"},      {"7x5", 9, "Arial18"},   {"8x5", 9, ""},          {"8x5", 10, "Arial15"},
+      {"Arial15", 3, "David15"}, {"5x3", 9, "5x3"},       {"Verd13", 3, "Verd13"},
   };
   for (const Case& k : cases) EXPECT_EQ(PresetFontName(k.name, k.language), k.want) << k.name << " " << k.language;
 }

@@ -22,7 +22,9 @@ protected:
     form_->FontsPage().SetResetPending(false);
     form_->FontsPage().Load(false);
   }
-  static int Core3Row() { return FindRow([](const auto& p) { return p.Core == 3 && p.BlackAndWhite == 0; }); }
+  static int Core3Row() {
+    return FindRow([](const auto& p) { return p.Core == 3 && p.BlackAndWhite == 0; });
+  }
   std::vector<std::string> Slots() const {
     std::vector<std::string> s;
     for (int k = 1; k <= 5; ++k) s.push_back(form_->Parts().FontBoxes[static_cast<std::size_t>(k)]->Text());

@@ -384,13 +384,28 @@ TEST_F(SettingsWindow, SavedChoicesComeBackPageByPage) {
   form_->SaveSettings();
 
   const std::string ini = IniText();
-  for (const char* line : {"radiobutton5=1", "rbLiteVersion=1", "cbPhoneModel=224", "spJARLimit=150",
-                           "CustomListOfPhones=/lists/phones.txt", "rbilGerman=1", "rbilEnglishHeb=0",
-                           "rbWithoutZIPSupport=1", "edJSR75Storage=e:/books/", "cbFont2=0", "cbFont4=1",
-                           "cbNegative1=0", "kcid=13",
-                           "mmIntroText=First line|Second line", "rb16ColorsImages=1", "rb64ColorsImages=0",
-                           "cbScaleDown=0", "rbHideAdvancedOptions=0", "edTitleLine22.5.2=Second",
-                           "mmCustomAttributes=A: 1|B: 2", "rgColorConversion=0", "cbDirectory=0"})
+  for (const char* line : {"radiobutton5=1",
+                           "rbLiteVersion=1",
+                           "cbPhoneModel=224",
+                           "spJARLimit=150",
+                           "CustomListOfPhones=/lists/phones.txt",
+                           "rbilGerman=1",
+                           "rbilEnglishHeb=0",
+                           "rbWithoutZIPSupport=1",
+                           "edJSR75Storage=e:/books/",
+                           "cbFont2=0",
+                           "cbFont4=1",
+                           "cbNegative1=0",
+                           "kcid=13",
+                           "mmIntroText=First line|Second line",
+                           "rb16ColorsImages=1",
+                           "rb64ColorsImages=0",
+                           "cbScaleDown=0",
+                           "rbHideAdvancedOptions=0",
+                           "edTitleLine22.5.2=Second",
+                           "mmCustomAttributes=A: 1|B: 2",
+                           "rgColorConversion=0",
+                           "cbDirectory=0"})
     EXPECT_NE(ini.find(line), std::string::npos) << line;
   EXPECT_NE(ini.find("fontName4=" + font), std::string::npos);
   EXPECT_NE(ini.find("CustomKeyConfigName=" + keys), std::string::npos);
@@ -420,9 +435,10 @@ TEST_F(SettingsWindow, AllVersionsWritesOnlyTheFolderBox) {
 }
 
 TEST_F(SettingsWindow, HiddenAdvancedOptionsAreRebuiltFromTheModel) {
-  WriteIni("[PI_PHONEMODELPAGE]\r\ncbPhoneModel=385\r\n"
-           "[PI_ADVANCEDOPTIONSPAGE]\r\nrbHideAdvancedOptions=1\r\ncbForceHeight=1\r\nspForceHeight=300\r\n"
-           "edStoragePath=zzz\r\ncbFontPath=0\r\nedTitleLine22.4.0=old\r\n");
+  WriteIni(
+      "[PI_PHONEMODELPAGE]\r\ncbPhoneModel=385\r\n"
+      "[PI_ADVANCEDOPTIONSPAGE]\r\nrbHideAdvancedOptions=1\r\ncbForceHeight=1\r\nspForceHeight=300\r\n"
+      "edStoragePath=zzz\r\ncbFontPath=0\r\nedTitleLine22.4.0=old\r\n");
   Create();
   Enter(pgPhoneModel);
   ASSERT_EQ(form_->Parts().cbPhoneModel->ItemIndex(), kSiemens55);

@@ -59,9 +59,7 @@ double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-void Write(const fs::path& path, const std::string& data) {
-  std::ofstream(path, std::ios::binary) << data;
-}
+void Write(const fs::path& path, const std::string& data) { std::ofstream(path, std::ios::binary) << data; }
 
 // Raw deflate at the default level, as every JAR entry is stored.
 double DeflateSeconds(const std::string& data) {
@@ -86,8 +84,9 @@ void WriteBooks(const fs::path& work, std::mt19937& rng, double megabytes, int p
     Write(work / "pics" / ("p" + std::to_string(p) + ".png"),
           platform::EncodePalettePng(ReducePictureColors(b, 7, 0, 8)));
   }
-  std::string html = "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
-                     "<title>Bench</title></head><body>";
+  std::string html =
+      "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
+      "<title>Bench</title></head><body>";
   for (int i = 0; i < pictures; ++i)
     html += "<p>" + Words(rng, 1500) + "</p><img src=\"pics/p" + std::to_string(i % 12) + ".png\">";
   Write(work / "book.htm", html + "</body></html>");

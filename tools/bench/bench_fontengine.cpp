@@ -54,8 +54,9 @@ int main(int argc, char** argv) {
   platform::Bitmap sheet(200, 255, platform::PixelFormat::pf24bit);
   for (int y = 0; y < 255; ++y)
     for (int x = 0; x < 200; ++x)
-      sheet.SetPixel(x, y, platform::Rgb{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                                         static_cast<std::uint8_t>(x ^ y)});
+      sheet.SetPixel(
+          x, y,
+          platform::Rgb{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x ^ y)});
   auto t = std::chrono::steady_clock::now();
   fontcreator::ReduceToPalette(sheet, platform::PixelFormat::pf8bit, 256);
   std::printf("quantizer, 200 x 255 sheet of many colours: %.1f ms\n", Ms(t));
@@ -67,10 +68,14 @@ int main(int argc, char** argv) {
   for (int group = 0; group < 6; ++group) {
     for (int i = 0; i < 5; ++i)
       for (int scheme = 0; scheme < 3; ++scheme)
-        total += fontcreator::BuildFontFile(Settings(scheme == 0 ? FontKind::BlackWhite : FontKind::Color, heights[i], false)).size();
+        total += fontcreator::BuildFontFile(
+                     Settings(scheme == 0 ? FontKind::BlackWhite : FontKind::Color, heights[i], false))
+                     .size();
     for (int i = 5; i < 10; ++i)
       for (int mode = 0; mode < 2; ++mode)
-        total += fontcreator::BuildFontFile(Settings(mode == 0 ? FontKind::Color : FontKind::ClearType, heights[i], mode == 0)).size();
+        total += fontcreator::BuildFontFile(
+                     Settings(mode == 0 ? FontKind::Color : FontKind::ClearType, heights[i], mode == 0))
+                     .size();
   }
   std::printf("150 built-in fonts in one thread: %.0f ms, %zu bytes\n", Ms(t), total);
   return 0;

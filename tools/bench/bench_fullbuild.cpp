@@ -10,12 +10,12 @@
 #include "assembly/zipfile.h"
 #include "platform/system/exedir.h"
 
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using namespace assembly;

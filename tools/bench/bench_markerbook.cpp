@@ -7,8 +7,8 @@
 #include "assembly/host.h"
 #include "assembly/tables.h"
 #include "assembly/zipfile.h"
-#include "platform/system/exedir.h"
 #include "bookbench.h"
+#include "platform/system/exedir.h"
 
 #include <unistd.h>
 #include <chrono>

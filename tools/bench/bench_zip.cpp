@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
   double zlibWrite = BestSeconds(runs, [&] {
     for (size_t i = 0; i < entries.size(); ++i) {
       deflated[i] = testing_support::RawDeflate(entries[i], Z_DEFAULT_COMPRESSION);
-      sink = sink + static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(entries[i].data()), entries[i].size()));
+      sink =
+          sink + static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(entries[i].data()), entries[i].size()));
     }
   });
 

@@ -9,7 +9,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     platform::TDescNode node = platform::ParseDescription(text);
     (void)node;
-  } catch (const platform::EReadError&) {
-  }
+  } catch (const platform::EReadError&) {}
   return 0;
 }

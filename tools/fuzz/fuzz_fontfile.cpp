@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!font) return 0;
   std::string expected(bytes);
   expected[7] = char(uint8_t(expected[7]) & 0x7F);  // bit 7 of the type
-  expected[11] = expected[15] = 0;                   // high bytes of the colours
+  expected[11] = expected[15] = 0;                  // high bytes of the colours
   if (assembly::WriteFontFile(*font) != expected) std::abort();
   return 0;
 }

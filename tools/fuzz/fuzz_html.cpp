@@ -19,9 +19,7 @@ namespace {
 using testing_support::SlowNormalize;
 
 // The rest after a cut normalised again, a space right after the cut kept.
-std::string NormalizeRest(const std::string& rest) {
-  return AlignPictureMarkers(GlueBookText("x" + rest).substr(1));
-}
+std::string NormalizeRest(const std::string& rest) { return AlignPictureMarkers(GlueBookText("x" + rest).substr(1)); }
 
 void Check(const std::string& text) {
   const std::string normal = NormalizeBookText(text);

@@ -16,15 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TLang_CompTranslations tr;
     try {
       ParseLanguageText(tr, text, headerOnly);
-    } catch (const ELangError&) {
-    }
+    } catch (const ELangError&) {}
     const TLang_Constants& c = tr.Constants();
     for (int i = 1; i < c.Count(); ++i)
       if (CompareNames(c[i - 1].Name, c[i].Name) >= 0) std::abort();
     for (int i = 0; i < c.Count(); ++i) {
       const std::string& t = c[i].Text;
-      if (t.find_first_of("\r\n") == std::string::npos &&
-          UnescapeText(TrimBlanks(EscapeTemplateText(t))) != t)
+      if (t.find_first_of("\r\n") == std::string::npos && UnescapeText(TrimBlanks(EscapeTemplateText(t))) != t)
         std::abort();
     }
     for (const TLang_CompTranslation& s : tr.Sections()) {

@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (ok) {
     if (list.empty()) std::abort();
     for (const TPhonesListEntry& e : list) {
-      if (e.Row < 0 || e.Row >= kPhoneModelCount || e.KeysConfig > 12 || e.JarLimitKB < 64 ||
-          e.Quality > 3 || e.MaxWidth < 64 || e.MaxHeight < 32)
+      if (e.Row < 0 || e.Row >= kPhoneModelCount || e.KeysConfig > 12 || e.JarLimitKB < 64 || e.Quality > 3 ||
+          e.MaxWidth < 64 || e.MaxHeight < 32)
         std::abort();
     }
   }

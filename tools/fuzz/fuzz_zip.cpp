@@ -16,8 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < zip.Count(); ++i) {
     try {
       zip.ReadEntryData(i, out);
-    } catch (const assembly::EZipFileError&) {
-    }
+    } catch (const assembly::EZipFileError&) {}
   }
   // What loaded must save to an archive of exactly the predicted size that loads again.
   const int64_t predicted = zip.ArchiveSize();

@@ -246,8 +246,7 @@ TEST_F(FontFormTest, ClearTypeWithoutTheSystemFallsBackToColour) {
   SetIsWindowsXPForTesting(false);
   form_->Parts().FontTypeCBox->UserSelect(2);
   ASSERT_EQ(services_.messages.size(), 1u);
-  EXPECT_EQ(services_.messages[0].text,
-            "This program is able to create ClearType fonts only under Windows XP system.");
+  EXPECT_EQ(services_.messages[0].text, "This program is able to create ClearType fonts only under Windows XP system.");
   EXPECT_EQ(services_.messages[0].caption, "ClearType");
   EXPECT_EQ(services_.messages[0].icon, TMsgIcon::None);
   EXPECT_EQ(form_->Parts().FontTypeCBox->ItemIndex(), 1);

@@ -30,13 +30,19 @@ class TThing : public TBase {
 public:
   explicit TThing(TComponent* owner) : TBase(owner) {}
   static void Publish(TProps<TThing>& p) {
-    p.Obj<TFont>("Font", [](TThing& t) { return &t.font; }, [](TThing& t, TFont* f) { t.font.Assign(*f); });
-    p.Obj<TStrings>("Items", [](TThing& t) { return &t.items; }, [](TThing& t, TStrings* s) { t.items.Assign(*s); });
-    p.Ref<TComponent>("Buddy", [](TThing& t) { return t.buddy; }, [](TThing& t, TComponent* c) { t.buddy = c; });
-    p.Bool("On", [](TThing& t) { return t.on; }, [](TThing& t, bool v) { t.on = v; });
-    p.Enum("Kind", {"tkOne", "tkTwo"}, [](TThing& t) { return t.kind; }, [](TThing& t, int v) { t.kind = v; });
+    p.Obj<TFont>(
+        "Font", [](TThing& t) { return &t.font; }, [](TThing& t, TFont* f) { t.font.Assign(*f); });
+    p.Obj<TStrings>(
+        "Items", [](TThing& t) { return &t.items; }, [](TThing& t, TStrings* s) { t.items.Assign(*s); });
+    p.Ref<TComponent>(
+        "Buddy", [](TThing& t) { return t.buddy; }, [](TThing& t, TComponent* c) { t.buddy = c; });
+    p.Bool(
+        "On", [](TThing& t) { return t.on; }, [](TThing& t, bool v) { t.on = v; });
+    p.Enum(
+        "Kind", {"tkOne", "tkTwo"}, [](TThing& t) { return t.kind; }, [](TThing& t, int v) { t.kind = v; });
     p.Event("OnPing", &TThing::onPing);
-    p.Binary("Data", [](TThing& t) { return t.data; }, [](TThing& t, const std::string& d) { t.data = d; });
+    p.Binary(
+        "Data", [](TThing& t) { return t.data; }, [](TThing& t, const std::string& d) { t.data = d; });
   }
   void Loaded() override {
     TBase::Loaded();
@@ -99,8 +105,8 @@ TEST(Component, OwnerAndFreeNotificationsReachTheWatchers) {
 }
 
 TEST(Component, PropertiesWalkBaseFirstInDeclaredOrder) {
-  std::vector<std::string> expected = {"Name", "Tag", "Caption", "Count", "Font", "Items", "Buddy", "On",
-                                       "Kind", "OnPing", "Data"};
+  std::vector<std::string> expected = {"Name",  "Tag", "Caption", "Count",  "Font", "Items",
+                                       "Buddy", "On",  "Kind",    "OnPing", "Data"};
   EXPECT_EQ(PropNames(TThing::StaticClass()), expected);
   EXPECT_TRUE(TThing::StaticClass().InheritsFrom(TComponent::StaticClass()));
   EXPECT_EQ(TThing::StaticClass().FindProperty("caption")->Kind, PropKind::String);
@@ -256,7 +262,7 @@ TEST(Strings, TextSortingAndListeners) {
   } rec;
   s.AddListener(&rec);
   s.ReplaceLines("uno\r\ntwo\r\ntres\r\nquattro\r\n");  // same count: line by line
-  s.SetText("a\r\nb\r\n");                             // other count: reset
+  s.SetText("a\r\nb\r\n");                              // other count: reset
   s.RemoveListener(&rec);
   EXPECT_EQ(rec.log, (std::vector<std::string>{"chg0", "chg2", "chg3", "reset"}));
 

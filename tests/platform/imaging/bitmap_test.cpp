@@ -14,7 +14,10 @@ int BruteNearest(const Palette& p, int r, int g, int b) {
   for (int i = 0; i < p.Count(); ++i) {
     const int dr = p[i].Red - r, dg = p[i].Green - g, db = p[i].Blue - b;
     const int d = dr * dr + dg * dg + db * db;
-    if (d < bestD) { bestD = d; best = i; }
+    if (d < bestD) {
+      bestD = d;
+      best = i;
+    }
   }
   return best;
 }
@@ -40,8 +43,10 @@ TEST(Palette, NearestIndexIsExactWithTiesToTheLowerIndex) {
   for (const Palette& pal : palettes)
     for (int k = 0; k < 20000; ++k) {
       const int r = static_cast<int>(rng() % 256), g = static_cast<int>(rng() % 256), b = static_cast<int>(rng() % 256);
-      ASSERT_EQ(pal.NearestIndex(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)),
-                BruteNearest(pal, r, g, b)) << pal.Count() << " " << r << "," << g << "," << b;
+      ASSERT_EQ(
+          pal.NearestIndex(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)),
+          BruteNearest(pal, r, g, b))
+          << pal.Count() << " " << r << "," << g << "," << b;
     }
 }
 
@@ -56,8 +61,12 @@ TEST(Palette, FixedPalettes) {
 }
 
 TEST(Bitmap, RowLayoutOfEveryFormat) {
-  struct Case { PixelFormat f; int width; std::size_t stride; };
-  const Case cases[] = {{PixelFormat::pf1bit, 33, 8}, {PixelFormat::pf4bit, 9, 8}, {PixelFormat::pf8bit, 5, 8},
+  struct Case {
+    PixelFormat f;
+    int width;
+    std::size_t stride;
+  };
+  const Case cases[] = {{PixelFormat::pf1bit, 33, 8},  {PixelFormat::pf4bit, 9, 8},  {PixelFormat::pf8bit, 5, 8},
                         {PixelFormat::pf24bit, 3, 12}, {PixelFormat::pf24bit, 1, 4}, {PixelFormat::pf32bit, 3, 12}};
   for (const Case& c : cases) {
     Bitmap b(c.width, 2, c.f);

@@ -46,13 +46,16 @@ Bitmap Decode(const std::string& name, const std::string& data) {
 }  // namespace
 
 TEST(PictureDecoders, AgreeWithAnotherDecoder) {
-  struct Case { const char* file; int width, height, tolerance; };
+  struct Case {
+    const char* file;
+    int width, height, tolerance;
+  };
   // JPEG decoders may round the colour conversion differently; CMYK inks more so.
   const Case cases[] = {
-      {"rose.jpg", 70, 46, 3},         {"rose_progressive.jpg", 70, 46, 3}, {"rose_grey.jpg", 70, 46, 3},
-      {"rose_cmyk.jpg", 70, 46, 8},    {"logo.gif", 160, 120, 0},           {"logo_interlaced.gif", 160, 120, 0},
-      {"transparent.gif", 40, 30, 0},  {"transparent.png", 40, 30, 1},      {"grey16.png", 64, 16, 1},
-      {"grey_alpha.png", 24, 24, 1},   {"interlaced.png", 35, 23, 0},       {"palette.png", 80, 60, 0},
+      {"rose.jpg", 70, 46, 3},        {"rose_progressive.jpg", 70, 46, 3}, {"rose_grey.jpg", 70, 46, 3},
+      {"rose_cmyk.jpg", 70, 46, 8},   {"logo.gif", 160, 120, 0},           {"logo_interlaced.gif", 160, 120, 0},
+      {"transparent.gif", 40, 30, 0}, {"transparent.png", 40, 30, 1},      {"grey16.png", 64, 16, 1},
+      {"grey_alpha.png", 24, 24, 1},  {"interlaced.png", 35, 23, 0},       {"palette.png", 80, 60, 0},
       {"rgb.png", 70, 46, 0},
   };
   for (const Case& c : cases) {
@@ -149,12 +152,8 @@ TEST(PictureDecoders, GifWithALocalColourMapAtAnOffset) {
   // Screen 3 x 2 without a global map; one image of 2 x 1 at (1, 1) with its own map
   // {red, green}; LZW codes (3 bits): clear, 0, 1, end. The image keeps its place on the
   // white screen.
-  const unsigned char file[] = {
-      'G', 'I', 'F', '8', '9', 'a', 3, 0, 2, 0, 0x00, 0, 0,
-      0x2C, 1, 0, 1, 0, 2, 0, 1, 0, 0x80,
-      255, 0, 0, 0, 255, 0,
-      2, 2, 0x44, 0x0A, 0,
-      0x3B};
+  const unsigned char file[] = {'G', 'I', 'F', '8', '9',  'a', 3, 0, 2, 0,   0x00, 0, 0, 0x2C, 1,    0, 1,   0,
+                                2,   0,   1,   0,   0x80, 255, 0, 0, 0, 255, 0,    2, 2, 0x44, 0x0A, 0, 0x3B};
   const Bitmap b = TGifDecoder().Decode(std::string(reinterpret_cast<const char*>(file), sizeof file));
   ASSERT_EQ(b.Width(), 3);
   ASSERT_EQ(b.Height(), 2);

@@ -32,7 +32,10 @@ Decoded Decode(const std::string& file) {
   Decoded d;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
-  struct Src { const std::string* s; std::size_t pos; } src{&file, 0};
+  struct Src {
+    const std::string* s;
+    std::size_t pos;
+  } src{&file, 0};
   png_set_read_fn(png, &src, [](png_structp p, png_bytep out, png_size_t n) {
     auto* s = static_cast<Src*>(png_get_io_ptr(p));
     if (s->pos + n > s->s->size()) png_error(p, "short");

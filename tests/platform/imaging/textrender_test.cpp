@@ -20,8 +20,8 @@ protected:
   static void SetUpTestSuite() { ASSERT_TRUE(UsePrivateFontDirs({kDejaVu})); }
   void TearDown() override { SetAnsiCodePage(1252); }
 
-  static std::unique_ptr<TextFont> Make(const std::string& face, int height, int quality,
-                                        int charset = ANSI_CHARSET, int weight = 0, bool italic = false) {
+  static std::unique_ptr<TextFont> Make(const std::string& face, int height, int quality, int charset = ANSI_CHARSET,
+                                        int weight = 0, bool italic = false) {
     LogFont f;
     f.FaceName = face;
     f.Height = height;
@@ -45,11 +45,13 @@ protected:
 
 TEST(CharsetTest, CodePagesOfCharacterSets) {
   SetAnsiCodePage(1250);
-  struct Case { int charset; int cp; } cases[] = {
-      {ANSI_CHARSET, 1252},      {DEFAULT_CHARSET, 1250},  {EASTEUROPE_CHARSET, 1250},
-      {RUSSIAN_CHARSET, 1251},   {GREEK_CHARSET, 1253},    {TURKISH_CHARSET, 1254},
-      {HEBREW_CHARSET, 1255},    {ARABIC_CHARSET, 1256},   {BALTIC_CHARSET, 1257},
-      {VIETNAMESE_CHARSET, 1258}, {JOHAB_CHARSET, 1361},   {MAC_CHARSET, 10000},
+  struct Case {
+    int charset;
+    int cp;
+  } cases[] = {
+      {ANSI_CHARSET, 1252},   {DEFAULT_CHARSET, 1250},    {EASTEUROPE_CHARSET, 1250}, {RUSSIAN_CHARSET, 1251},
+      {GREEK_CHARSET, 1253},  {TURKISH_CHARSET, 1254},    {HEBREW_CHARSET, 1255},     {ARABIC_CHARSET, 1256},
+      {BALTIC_CHARSET, 1257}, {VIETNAMESE_CHARSET, 1258}, {JOHAB_CHARSET, 1361},      {MAC_CHARSET, 10000},
       {OEM_CHARSET, 437},
   };
   for (const Case& c : cases) EXPECT_EQ(CharsetCodePage(c.charset), c.cp) << c.charset;
@@ -255,8 +257,7 @@ TEST_F(TextRenderTest, OpaqueBackgroundFillsTheCell) {
   font->DrawChar(b, 0, 0, ' ', 0x000000, true, 0xFFFFFF);
   const int adv = font->TextExtent(' ').Cx;
   for (int y = 0; y < 24; ++y)
-    for (int x = 0; x < 32; ++x)
-      EXPECT_EQ(b.GetIndex(x, y), x < adv && y < 12 ? 1 : 0) << x << "," << y;
+    for (int x = 0; x < 32; ++x) EXPECT_EQ(b.GetIndex(x, y), x < adv && y < 12 ? 1 : 0) << x << "," << y;
 }
 
 TEST_F(TextRenderTest, SynthesisedBoldAndOblique) {

@@ -8,14 +8,28 @@
 using namespace platform;
 
 TEST(CodePage, DecodesKnownLetters) {
-  struct Case { int cp; unsigned char byte; char32_t expected; };
+  struct Case {
+    int cp;
+    unsigned char byte;
+    char32_t expected;
+  };
   const Case cases[] = {
-      {1251, 0xC0, U'\u0410'}, {1251, 0xFF, U'\u044F'}, {1251, 0xB8, U'\u0451'},
-      {1252, 0x80, U'\u20AC'}, {1252, 0x9F, U'\u0178'}, {1250, 0xB3, U'\u0142'},
-      {1253, 0xC1, U'\u0391'}, {1255, 0xE0, U'\u05D0'}, {866, 0x80, U'\u0410'},
-      {437, 0xB0, U'\u2591'}, {10000, 0x80, U'\u00C4'}, {1257, 0xC0, U'\u0104'},
+      {1251, 0xC0, U'\u0410'},
+      {1251, 0xFF, U'\u044F'},
+      {1251, 0xB8, U'\u0451'},
+      {1252, 0x80, U'\u20AC'},
+      {1252, 0x9F, U'\u0178'},
+      {1250, 0xB3, U'\u0142'},
+      {1253, 0xC1, U'\u0391'},
+      {1255, 0xE0, U'\u05D0'},
+      {866, 0x80, U'\u0410'},
+      {437, 0xB0, U'\u2591'},
+      {10000, 0x80, U'\u00C4'},
+      {1257, 0xC0, U'\u0104'},
       // Undefined positions pass through as the same code point.
-      {1252, 0x81, U'\u0081'}, {1252, 0x8D, U'\u008D'}, {1251, 0x98, U'\u0098'},
+      {1252, 0x81, U'\u0081'},
+      {1252, 0x8D, U'\u008D'},
+      {1251, 0x98, U'\u0098'},
   };
   for (const Case& c : cases)
     EXPECT_EQ(CodePage::Get(c.cp).ToUnicode(c.byte), c.expected) << c.cp << " " << int(c.byte);
@@ -31,9 +45,12 @@ TEST(CodePage, RoundTripsEveryByte) {
 }
 
 TEST(CodePage, UnmappableCharactersBecomeFallback) {
-  EXPECT_EQ(FromUtf8("a\xE4\xB8\xAD" "b", 1251), "a?b");  // a CJK letter in Cyrillic
-  EXPECT_EQ(FromUtf8("\xFF\xFE", 1252, '#'), "##");      // malformed UTF-8
-  EXPECT_EQ(FromUtf8("\xD0\x96", 1251), "\xC6");          // U+0416
+  EXPECT_EQ(FromUtf8("a\xE4\xB8\xAD"
+                     "b",
+                     1251),
+            "a?b");                                  // a CJK letter in Cyrillic
+  EXPECT_EQ(FromUtf8("\xFF\xFE", 1252, '#'), "##");  // malformed UTF-8
+  EXPECT_EQ(FromUtf8("\xD0\x96", 1251), "\xC6");     // U+0416
 }
 
 TEST(CodePage, UnencodableNamesEachMissingCharacterOnce) {
@@ -96,7 +113,10 @@ TEST(CodePage, UpperCaseLetters) {
 }
 
 TEST(CodePage, UpperCaseFollowsThePage) {
-  struct Case { int cp; std::string in, out; };
+  struct Case {
+    int cp;
+    std::string in, out;
+  };
   const Case cases[] = {
       {1251, "abc\xE0\xFF\xB8", "ABC\xC0\xDF\xA8"},
       {1252, "\xE9\xFF\xDF\xB5", "\xC9\x9F\xDF\xB5"},  // e-acute, y-diaeresis; sharp s and micro stay
@@ -110,11 +130,13 @@ TEST(CodePage, UpperCaseFollowsThePage) {
 }
 
 TEST(CodePage, LanguageTable) {
-  struct Case { const char* lang; int cp; };
-  const Case cases[] = {{"ru", 1251}, {"uk", 1251}, {"bg", 1251}, {"pl", 1250}, {"cs", 1250},
-                        {"sk", 1250}, {"hu", 1250}, {"el", 1253}, {"he", 1255}, {"ar", 1256},
-                        {"tr", 1254}, {"lt", 1257}, {"vi", 1258}, {"en", 1252}, {"de", 1252},
-                        {"xx", 1252}};
+  struct Case {
+    const char* lang;
+    int cp;
+  };
+  const Case cases[] = {{"ru", 1251}, {"uk", 1251}, {"bg", 1251}, {"pl", 1250}, {"cs", 1250}, {"sk", 1250},
+                        {"hu", 1250}, {"el", 1253}, {"he", 1255}, {"ar", 1256}, {"tr", 1254}, {"lt", 1257},
+                        {"vi", 1258}, {"en", 1252}, {"de", 1252}, {"xx", 1252}};
   for (const Case& c : cases) EXPECT_EQ(CodePageForLanguage(c.lang), c.cp) << c.lang;
 }
 

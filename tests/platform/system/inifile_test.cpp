@@ -20,12 +20,8 @@ namespace {
 
 class IniFileTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    path_ = (dir_ / "Quirewright.ini").string();
-  }
-  void TearDown() override {
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-  }
+  void SetUp() override { path_ = (dir_ / "Quirewright.ini").string(); }
+  void TearDown() override { fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add); }
   void Write(const std::string& text) {
     std::ofstream f(path_, std::ios::binary);
     f << text;
@@ -44,19 +40,20 @@ protected:
 }  // namespace
 
 TEST_F(IniFileTest, ReadingFollowsTheProfileRules) {
-  Write("; settings\r\n"
-        "[PI_PHONEMODELPAGE]\r\n"
-        "  cbPhoneModel  =  12  \r\n"
-        "edName=\"  quoted  \"\r\n"
-        "edOther='single'\r\n"
-        "edHalf=\"open\r\n"
-        "edEmpty=\r\n"
-        "spSize=-34xyz\r\n"
-        "spWord=abc\r\n"
-        "spPlus=+7\r\n"
-        "garbage line\r\n"
-        "[pi_phonemodelpage]\r\n"
-        "cbPhoneModel=99\r\n");
+  Write(
+      "; settings\r\n"
+      "[PI_PHONEMODELPAGE]\r\n"
+      "  cbPhoneModel  =  12  \r\n"
+      "edName=\"  quoted  \"\r\n"
+      "edOther='single'\r\n"
+      "edHalf=\"open\r\n"
+      "edEmpty=\r\n"
+      "spSize=-34xyz\r\n"
+      "spWord=abc\r\n"
+      "spPlus=+7\r\n"
+      "garbage line\r\n"
+      "[pi_phonemodelpage]\r\n"
+      "cbPhoneModel=99\r\n");
   TIniFile ini(path_);
   struct Case {
     const char* section;
@@ -65,12 +62,11 @@ TEST_F(IniFileTest, ReadingFollowsTheProfileRules) {
     const char* expected;
   };
   const Case strings[] = {
-      {"PI_PHONEMODELPAGE", "cbPhoneModel", "d", "12"},  // blanks trimmed
-      {"pi_phonemodelpage", "CBPHONEMODEL", "d", "12"},  // without regard to case; the first section
+      {"PI_PHONEMODELPAGE", "cbPhoneModel", "d", "12"},    // blanks trimmed
+      {"pi_phonemodelpage", "CBPHONEMODEL", "d", "12"},    // without regard to case; the first section
       {"PI_PHONEMODELPAGE", "edName", "d", "  quoted  "},  // one pair of quotes removed
-      {"PI_PHONEMODELPAGE", "edOther", "d", "single"},
-      {"PI_PHONEMODELPAGE", "edHalf", "d", "\"open"},
-      {"PI_PHONEMODELPAGE", "edEmpty", "d", ""},  // present but empty: not the default
+      {"PI_PHONEMODELPAGE", "edOther", "d", "single"},    {"PI_PHONEMODELPAGE", "edHalf", "d", "\"open"},
+      {"PI_PHONEMODELPAGE", "edEmpty", "d", ""},         // present but empty: not the default
       {"PI_PHONEMODELPAGE", "missing", "def  ", "def"},  // default without trailing blanks
       {"NO_SECTION", "cbPhoneModel", "x", "x"},
   };
@@ -81,7 +77,7 @@ TEST_F(IniFileTest, ReadingFollowsTheProfileRules) {
     int expected;
   };
   const IntCase ints[] = {{"cbPhoneModel", -1, 12}, {"spSize", 5, -34}, {"spWord", 5, 0},
-                          {"spPlus", 5, 7},        {"edEmpty", 5, 0}, {"missing", 5, 5}};
+                          {"spPlus", 5, 7},         {"edEmpty", 5, 0},  {"missing", 5, 5}};
   for (const IntCase& c : ints) EXPECT_EQ(ini.ReadInteger("PI_PHONEMODELPAGE", c.key, c.def), c.expected) << c.key;
   EXPECT_EQ(TIniFile((dir_ / "none.ini").string()).ReadString("a", "b", "c"), "c");
 }
@@ -89,9 +85,9 @@ TEST_F(IniFileTest, ReadingFollowsTheProfileRules) {
 TEST_F(IniFileTest, WritingUpdatesInPlaceAppendsAndKeepsTheRest) {
   Write("; my comment\n[A]\nx=1\n\n; inside A\nunknown\n[B]\ny=2\n");
   TIniFile ini(path_);
-  EXPECT_TRUE(ini.WriteString("a", "X", "10"));     // existing key: in place, its spelling kept
-  EXPECT_TRUE(ini.WriteString("A", "z", "3"));      // new key: after the section's last entry
-  EXPECT_TRUE(ini.WriteString("C", "w", "4"));      // new section: at the end
+  EXPECT_TRUE(ini.WriteString("a", "X", "10"));  // existing key: in place, its spelling kept
+  EXPECT_TRUE(ini.WriteString("A", "z", "3"));   // new key: after the section's last entry
+  EXPECT_TRUE(ini.WriteString("C", "w", "4"));   // new section: at the end
   EXPECT_TRUE(ini.WriteString("B", "y", "-5"));
   EXPECT_EQ(Read(), "; my comment\r\n[A]\r\nx=10\r\nz=3\r\n\r\n; inside A\r\nunknown\r\n[B]\r\ny=-5\r\n[C]\r\nw=4\r\n");
   EXPECT_EQ(ini.ReadInteger("C", "w", 0), 4);

@@ -72,7 +72,7 @@ TEST(WholeFile, WriteReplacesTheFileAndLeavesNothingBeside) {
   EXPECT_EQ(ReadFile(dir.File("a.jar")), "new");
   WriteWholeFile(dir.File("b.jad"), "");
   EXPECT_EQ(Names(dir), (std::vector<std::string>{"a.jar", "b.jad"}));
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(stat(dir.File("b.jad").c_str(), &st), 0);
   EXPECT_NE(st.st_mode & S_IRUSR, 0u);
 }

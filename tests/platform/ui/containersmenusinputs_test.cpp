@@ -150,7 +150,10 @@ private:
   void ItemClick(TObject* sender) { log.push_back(static_cast<TComponent*>(sender)->Name()); }
 };
 
-template <class T> T* Find(TComponent& root, const char* name) { return dynamic_cast<T*>(root.FindComponent(name)); }
+template <class T>
+T* Find(TComponent& root, const char* name) {
+  return dynamic_cast<T*>(root.FindComponent(name));
+}
 
 std::vector<std::string> Take(std::vector<std::string>& log) {
   std::vector<std::string> r;

@@ -110,11 +110,11 @@ TEST_F(LangSwitch, TranslatesRestoresAndKeepsSelections) {
   TForm1* f = form_.get();
   // The ids the window's tree gives (the language file is written against them).
   std::vector<std::string> lines = f->lcMain->TemplateLines();
-  EXPECT_EQ(lines, (std::vector<std::string>{
-                       "Caption=00000001,Window", "Label1.Caption=00000002,Hello",
-                       "ComboBox1.Items=00000003,Black and white\\nColor\\nClearType\\n",
-                       "RadioGroup1.Caption=00000004,Quality", "RadioGroup1.Items=00000005,Low\\nHigh\\n",
-                       "Button1.Caption=00000006,Create", "Edit1.Text=00000007,name"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"Caption=00000001,Window", "Label1.Caption=00000002,Hello",
+                                             "ComboBox1.Items=00000003,Black and white\\nColor\\nClearType\\n",
+                                             "RadioGroup1.Caption=00000004,Quality",
+                                             "RadioGroup1.Items=00000005,Low\\nHigh\\n",
+                                             "Button1.Caption=00000006,Create", "Edit1.Text=00000007,name"}));
 
   lm.SwitchLanguage(1049);
   EXPECT_EQ(f->changed, 1);
