@@ -161,7 +161,7 @@ void TForm1::FormCreate(TObject* /*sender*/) {
         localisation::LanguageFolder(ProgramDir(), localisation::TProgram::Quirewright), "*.lng", false);
     SetCaption(Caption() + " v." + assembly::ProductVersion);
     LoadFontCatalogue();
-    PageManager1PageChanged(PageManager1);
+    EnterShownPage(PageManager1);
   } catch (const std::exception& e) {
     FResArchive.reset();
     Application().HandleException(e);
@@ -304,7 +304,7 @@ TRoadChoices TForm1::RoadChoices() const {
   return c;
 }
 
-void TForm1::PageManager1GetNextPage(int currentPage, int& newPage) {
+void TForm1::ChooseNextPage(int currentPage, int& newPage) {
   bool reset = false;
   newPage = NextPage(currentPage, newPage, RoadChoices(), &reset);
   if (reset) {
@@ -313,7 +313,7 @@ void TForm1::PageManager1GetNextPage(int currentPage, int& newPage) {
   }
 }
 
-void TForm1::PageManager1GetPriorPage(int currentPage, int& newPage) {
+void TForm1::ChoosePriorPage(int currentPage, int& newPage) {
   newPage = PriorPage(currentPage, newPage, RoadChoices());
 }
 
@@ -329,7 +329,7 @@ TWizardPage& TForm1::ShownPage() {
 // Runs each time a page has been shown: the steps of TWizardPage in their order, each for the
 // page shown at that moment. A step that shows another page changes what the later steps see;
 // a step that refuses the page ends the run.
-void TForm1::PageManager1PageChanged(TObject* sender) {
+void TForm1::EnterShownPage(TObject* sender) {
   // A question's balloon belongs to the page that showed it.
   controls::CloseBalloons();
   // From the fonts page on, every page works with the archive: without it the wizard says why
@@ -348,7 +348,7 @@ void TForm1::PageManager1PageChanged(TObject* sender) {
   UpdateControls();
   ShownPage().Entered(firstVisit);
   tcAdvancedOptions->SetActivePageIndex(0);
-  if (!ShownPage().Shown()) PageManager1PageChanged(sender);
+  if (!ShownPage().Shown()) EnterShownPage(sender);
 }
 
 void TForm1::ShowPageButtons() {

@@ -197,7 +197,7 @@ private:
 
   // --- page order and page entry ---
 public:
-  void PageManager1PageChanged(platform::TObject* sender);
+  void EnterShownPage(platform::TObject* sender);
   int CurrentPage() const { return Notebook1->PageIndex(); }
   // Sets the notebook's page directly (no page manager events).
   void ShowPage(int page) { Notebook1->SetPageIndex(page); }
@@ -207,8 +207,8 @@ private:
   // The object of the page now shown (one that does nothing before the pages are made).
   TWizardPage& ShownPage();
   TRoadChoices RoadChoices() const;
-  void PageManager1GetNextPage(int currentPage, int& newPage);
-  void PageManager1GetPriorPage(int currentPage, int& newPage);
+  void ChooseNextPage(int currentPage, int& newPage);
+  void ChoosePriorPage(int currentPage, int& newPage);
   void ShowPageButtons();
   bool RestorePageOnFirstVisit();  // true when the page was restored now
   // The selected phone model row (-1: none) and its table entry (row 0 when none).

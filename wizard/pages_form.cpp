@@ -37,11 +37,11 @@ void TForm1::DeclareHandlers(TBinder& b) {
   QW_HANDLER(FormDestroy);
   QW_HANDLER(CancelBtnClick);
   QW_HANDLER(lcMainLanguageChanged);
-  QW_HANDLER(PageManager1GetNextPage);
-  QW_HANDLER(PageManager1GetPriorPage);
-  QW_HANDLER(PageManager1PageChanged);
   QW_HANDLER(btnRestartClick);
 #undef QW_HANDLER
+  b.Handler("PageManager1GetNextPage", this, &TForm1::ChooseNextPage);
+  b.Handler("PageManager1GetPriorPage", this, &TForm1::ChoosePriorPage);
+  b.Handler("PageManager1PageChanged", this, &TForm1::EnterShownPage);
   b.Handler("BitBtn5Click", this, &TForm1::ShowPageHelp);
   for (const char* name : {"cbHideAdvancedOptionsClick", "cbBacklightControlMethodClick", "cbCustomHelpFileClick"})
     b.HandlerValue(name, std::function<void(TObject*)>([this](TObject*) { UpdateControls(); }));

@@ -355,7 +355,7 @@ TEST_F(Builds, ABookCutAfterMidlet99NeverReachesTheFinishPage) {
   fs::create_directories(dir_ / "out");
   services_.ScriptDialog({Path("out/Huge.jad")});
   form_->ShowPage(pgBuild);
-  form_->PageManager1PageChanged(form_->Parts().PageManager1);
+  form_->EnterShownPage(form_->Parts().PageManager1);
   EXPECT_EQ(Page(), pgAdvancedOptions);
   EXPECT_NE(Page(), pgFinish);
   const std::vector<std::string> files = FilesIn(dir_ / "out");

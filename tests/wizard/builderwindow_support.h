@@ -67,7 +67,7 @@ protected:
   // Shows a page directly and runs the page entry logic for it.
   void Enter(int page) {
     form_->ShowPage(page);
-    form_->PageManager1PageChanged(form_->Parts().PageManager1);
+    form_->EnterShownPage(form_->Parts().PageManager1);
   }
   std::string IniPath() const { return (dir_ / "bin" / "Quirewright.ini").string(); }
   std::string IniText() const {

@@ -47,7 +47,7 @@ protected:
   // Enters the build page as the page manager does; returns the page shown afterwards.
   int EnterBuildPage() {
     form_->ShowPage(pgBuild);
-    form_->PageManager1PageChanged(form_->Parts().PageManager1);
+    form_->EnterShownPage(form_->Parts().PageManager1);
     return Page();
   }
   int CountMessages(const std::string& part) const {

@@ -307,7 +307,7 @@ TEST_F(BuilderLanguages, HintsShowInTheLanguageOnEveryKindOfControl) {
       "\xD1\x88\xD1\x80\xD0\xB8\xD1\x84\xD1\x82.fnt",
       assembly::ReadArchiveEntry(*form_->Parts().FResArchive, "fonts\\EnglishWE\\8x5we_Aqua.fnt"));
   form_->ShowPage(wizard::pgFonts);
-  form_->PageManager1PageChanged(form_->Parts().PageManager1);
+  form_->EnterShownPage(form_->Parts().PageManager1);
   services_.ScriptDialog({path});
   form_->Parts().FontBoxes[2]->UserSelect(1);
   ASSERT_EQ(form_->Parts().FontBoxes[2]->ItemIndex(), 1);

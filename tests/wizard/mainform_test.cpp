@@ -153,12 +153,12 @@ TEST_F(WizardWindow, PhonePageLimitAndListRowText) {
   EXPECT_EQ(form_->Parts().lbCoreDesc->Caption(), "Build multiple versions of midlet.");
 
   form_->ShowPage(pgPhoneModel);
-  form_->PageManager1PageChanged(form_->Parts().PageManager1);
+  form_->EnterShownPage(form_->Parts().PageManager1);
   EXPECT_EQ((*form_->Parts().cbPhoneModel->Items())[506], "Build all versions");
   EXPECT_EQ(form_->Parts().cbPhoneModel->ItemIndex(), 0);  // restored from the (missing) settings
   form_->Parts().rbTinyVersion->SetChecked(true);
   form_->Parts().cbPhoneModel->SetItemIndex(7);
-  form_->PageManager1PageChanged(form_->Parts().PageManager1);
+  form_->EnterShownPage(form_->Parts().PageManager1);
   EXPECT_EQ((*form_->Parts().cbPhoneModel->Items())[506], "Build for custom list of phones...");
   EXPECT_EQ(form_->Parts().cbPhoneModel->ItemIndex(), 7);
 }
@@ -283,14 +283,14 @@ TEST_F(WizardWindow, FirstVisitRestoresFromTheSettingsFile) {
   EXPECT_EQ(platform::Application().HelpFile(), dir_.string() + "/manual/tomefalcon_ru.chm");
 
   form_->ShowPage(pgMidletName);
-  form_->PageManager1PageChanged(form_->Parts().PageManager1);
+  form_->EnterShownPage(form_->Parts().PageManager1);
   EXPECT_EQ(form_->Parts().mmIntroText->Text(), "first\r\nsecond");
   form_->Parts().mmIntroText->SetTextValue("changed");
-  form_->PageManager1PageChanged(form_->Parts().PageManager1);  // restored only once per run
+  form_->EnterShownPage(form_->Parts().PageManager1);  // restored only once per run
   EXPECT_EQ(form_->Parts().mmIntroText->Text(), "changed");
 
   form_->ShowPage(pgAdvancedOptions);
-  form_->PageManager1PageChanged(form_->Parts().PageManager1);
+  form_->EnterShownPage(form_->Parts().PageManager1);
   EXPECT_EQ(form_->Parts().edTitleLine1->Text(), "Tomefalcon");
   EXPECT_EQ(form_->Parts().edTitleLine2->Text(), "v2.5.2");
   EXPECT_FALSE(form_->Parts().edVendor->Text().empty());
@@ -298,7 +298,7 @@ TEST_F(WizardWindow, FirstVisitRestoresFromTheSettingsFile) {
   EXPECT_FALSE(form_->Parts().rbShowAdvancedOptions->Checked());
 
   form_->ShowPage(pgImages);
-  form_->PageManager1PageChanged(form_->Parts().PageManager1);
+  form_->EnterShownPage(form_->Parts().PageManager1);
   EXPECT_TRUE(form_->Parts().rb64ColorsImages->Checked());
   EXPECT_TRUE(form_->Parts().cbScaleDown->Checked());
   EXPECT_EQ(form_->Parts().spMaxImageWidth->Value(), 96);
@@ -313,7 +313,7 @@ TEST_F(WizardWindow, BlackAndWhiteModelChecksBlackAndWhitePictures) {
   Create();
   form_->Parts().cbPhoneModel->SetItemIndex(bw);
   form_->ShowPage(pgImages);
-  form_->PageManager1PageChanged(form_->Parts().PageManager1);
+  form_->EnterShownPage(form_->Parts().PageManager1);
   EXPECT_TRUE(form_->Parts().rbBlackAndWhiteImages->Checked());
   form_.reset();
   // The saved model keeps the saved choice.
@@ -322,7 +322,7 @@ TEST_F(WizardWindow, BlackAndWhiteModelChecksBlackAndWhitePictures) {
   Create();
   form_->Parts().cbPhoneModel->SetItemIndex(bw);
   form_->ShowPage(pgImages);
-  form_->PageManager1PageChanged(form_->Parts().PageManager1);
+  form_->EnterShownPage(form_->Parts().PageManager1);
   EXPECT_TRUE(form_->Parts().rb256ColorsImages->Checked());
 }
 
@@ -336,21 +336,21 @@ TEST_F(WizardWindow, KeyLayoutAndStorageFollowTheModelOnEveryVisit) {
   Create();
   form_->Parts().cbPhoneModel->SetItemIndex(jsr);
   form_->ShowPage(pgKeyConfig);
-  form_->PageManager1PageChanged(form_->Parts().PageManager1);
+  form_->EnterShownPage(form_->Parts().PageManager1);
   EXPECT_EQ(form_->Parts().cbKeysConfig->ItemIndex(), 9);
   EXPECT_EQ(form_->SettingsStore().KeysLayoutFile(), "/k.txt");
   EXPECT_EQ(form_->Parts().lbKeysConfigDesc->Caption(), form_->Parts().FKeysConfigDescs[9]);
   form_->ShowPage(pgJSR75Storage);
-  form_->PageManager1PageChanged(form_->Parts().PageManager1);
+  form_->EnterShownPage(form_->Parts().PageManager1);
   EXPECT_EQ(form_->Parts().edJSR75Storage->Text(), "e:/mine/");
 
   form_->Parts().cbPhoneModel->SetItemIndex(jsr == 0 ? 1 : 0);  // not the saved model: the row's defaults
   const assembly::TPhoneListItem& other = form_->Model();
   form_->ShowPage(pgKeyConfig);
-  form_->PageManager1PageChanged(form_->Parts().PageManager1);
+  form_->EnterShownPage(form_->Parts().PageManager1);
   EXPECT_EQ(form_->Parts().cbKeysConfig->ItemIndex(), other.DefaultKeys);
   form_->ShowPage(pgJSR75Storage);
-  form_->PageManager1PageChanged(form_->Parts().PageManager1);
+  form_->EnterShownPage(form_->Parts().PageManager1);
   EXPECT_EQ(form_->Parts().edJSR75Storage->Text(), other.JSR75Storage);
   (void)row;
 }
@@ -368,7 +368,7 @@ TEST_F(WizardWindow, FontsStartAgainAfterTheLanguageZipAndStoragePages) {
   for (const auto& c : cases) {
     form_->FontsPage().SetResetPending(false);
     form_->ShowPage(c.page);
-    form_->PageManager1PageChanged(form_->Parts().PageManager1);
+    form_->EnterShownPage(form_->Parts().PageManager1);
     ASSERT_EQ(Page(), c.page);
     EXPECT_EQ(form_->FontsPage().ResetPending(), c.reset) << "page " << c.page;
   }
@@ -378,7 +378,7 @@ TEST_F(WizardWindow, BookFilesMustExistBeforeTheNamePage) {
   Create();
   form_->Parts().rbLiteVersion->SetChecked(true);
   form_->ShowPage(pgMidletName);
-  form_->PageManager1PageChanged(form_->Parts().PageManager1);
+  form_->EnterShownPage(form_->Parts().PageManager1);
   EXPECT_EQ(Page(), pgEmbed);
   ASSERT_EQ(services_.messages.size(), 1u);
   EXPECT_EQ(services_.messages[0].caption, "Error");
@@ -387,11 +387,11 @@ TEST_F(WizardWindow, BookFilesMustExistBeforeTheNamePage) {
   form_->Parts().lbTextFiles->Items()->Add(BookFile("a.txt"));
   form_->Parts().lbTextFiles->Items()->Add((dir_ / "gone.txt").string());
   form_->ShowPage(pgMidletName);
-  form_->PageManager1PageChanged(form_->Parts().PageManager1);
+  form_->EnterShownPage(form_->Parts().PageManager1);
   EXPECT_EQ(Page(), pgEmbed);
   form_->Parts().lbTextFiles->Items()->Delete(1);
   form_->ShowPage(pgMidletName);
-  form_->PageManager1PageChanged(form_->Parts().PageManager1);
+  form_->EnterShownPage(form_->Parts().PageManager1);
   EXPECT_EQ(Page(), pgMidletName);
   EXPECT_EQ(services_.messages.size(), 2u);
 }
@@ -402,7 +402,7 @@ TEST_F(WizardWindow, NameAndTitleChecksOnLeavingTheNamePage) {
   form_->Parts().edMidletName->SetTextValue("  My Book 2  ");
   form_->Parts().edBookTitle->SetTextValue(" War and Peace ");
   form_->ShowPage(pgAdvancedOptions);
-  form_->PageManager1PageChanged(form_->Parts().PageManager1);
+  form_->EnterShownPage(form_->Parts().PageManager1);
   EXPECT_EQ(Page(), pgAdvancedOptions);
   EXPECT_EQ(form_->Parts().edMidletName->Text(), "My Book 2");
   EXPECT_EQ(form_->Parts().edBookTitle->Text(), "War and Peace");
@@ -411,7 +411,7 @@ TEST_F(WizardWindow, NameAndTitleChecksOnLeavingTheNamePage) {
   form_->Parts().edMidletName->SetTextValue("my_book");
   form_->Parts().edBookTitle->SetTextValue("   ");
   form_->ShowPage(pgImages);
-  form_->PageManager1PageChanged(form_->Parts().PageManager1);
+  form_->EnterShownPage(form_->Parts().PageManager1);
   EXPECT_EQ(Page(), pgMidletName);
   ASSERT_EQ(services_.messages.size(), 2u);
   EXPECT_EQ(services_.messages[0].text, wizard::Text("InvalidMidletName"));
@@ -421,7 +421,7 @@ TEST_F(WizardWindow, NameAndTitleChecksOnLeavingTheNamePage) {
   // The full edition does not check.
   form_->Parts().rbFullVersion->SetChecked(true);
   form_->ShowPage(pgAdvancedOptions);
-  form_->PageManager1PageChanged(form_->Parts().PageManager1);
+  form_->EnterShownPage(form_->Parts().PageManager1);
   EXPECT_EQ(Page(), pgAdvancedOptions);
 }
 
@@ -430,12 +430,12 @@ TEST_F(WizardWindow, TinyEditionRefusesRightToLeftLanguages) {
   Create();
   form_->Parts().rbTinyVersion->SetChecked(true);
   form_->ShowPage(pgInterfaceLanguage);
-  form_->PageManager1PageChanged(form_->Parts().PageManager1);
+  form_->EnterShownPage(form_->Parts().PageManager1);
   EXPECT_FALSE(form_->Parts().rbilArabic->Enabled());
   EXPECT_FALSE(form_->Parts().rbilHerbew->Enabled());
   EXPECT_TRUE(form_->Parts().rbilEnglishCE->Checked());
   form_->Parts().rbLiteVersion->SetChecked(true);
-  form_->PageManager1PageChanged(form_->Parts().PageManager1);
+  form_->EnterShownPage(form_->Parts().PageManager1);
   EXPECT_TRUE(form_->Parts().rbilArabic->Enabled());
 }
 
@@ -445,7 +445,7 @@ TEST_F(WizardWindow, MissingPhoneListSendsBackToThePhonePage) {
   form_->Parts().cbPhoneModel->SetItemIndex(assembly::kCustomPhoneListRow);
   form_->SettingsStore().SetPhonesListFile((dir_ / "nolist.txt").string());
   form_->ShowPage(pgFonts);
-  form_->PageManager1PageChanged(form_->Parts().PageManager1);
+  form_->EnterShownPage(form_->Parts().PageManager1);
   EXPECT_EQ(Page(), pgPhoneModel);
   ASSERT_EQ(services_.messages.size(), 1u);
   EXPECT_EQ(services_.messages[0].text,
@@ -455,7 +455,7 @@ TEST_F(WizardWindow, MissingPhoneListSendsBackToThePhonePage) {
       << "\"Nokia 6230\" \"Nokia phones keys config\" \"128\" \"IC_64\" \"96\" \"64\"\n";
   form_->SettingsStore().SetPhonesListFile((dir_ / "list.txt").string());
   form_->ShowPage(pgFonts);
-  form_->PageManager1PageChanged(form_->Parts().PageManager1);
+  form_->EnterShownPage(form_->Parts().PageManager1);
   EXPECT_EQ(Page(), pgFonts);
   EXPECT_EQ(form_->Parts().spJARLimit->Value(), 64);
 }
@@ -466,7 +466,7 @@ TEST_F(WizardWindow, FinishSavesAndOpensTheFolderRestartGoesBack) {
   Create();
   form_->Parts().cbPhoneModel->SetItemIndex(fsRow);
   form_->ShowPage(pgFinish);
-  form_->PageManager1PageChanged(form_->Parts().PageManager1);
+  form_->EnterShownPage(form_->Parts().PageManager1);
   EXPECT_FALSE(form_->Parts().NextBtn->Visible());
   EXPECT_FALSE(form_->Parts().PrevBtn->Visible());
   EXPECT_TRUE(form_->Parts().btnRestart->Visible());
